@@ -5,6 +5,7 @@
 
 #include "tools/bake/core/files.h"
 #include "tools/bake/core/oven.h"
+#include "tools/bake/packaged.h"
 #include "tools/bake/pictures.h"
 
 int main(int argc, char** argv) try {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) try {
     }
     const std::filesystem::path art = argv[1];
     Oven oven("art", argv[2]);
+    oven.add({art / "fonts/packaged.txt"}, readPackagedList);
     oven.add(filesIn(art / "pictures", ".svg"), readPictureSheet);
     return oven.bake() ? 0 : 1;
 } catch (const std::exception& error) {

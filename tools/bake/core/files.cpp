@@ -34,6 +34,16 @@ std::vector<fs::path> filesIn(const fs::path& folder, std::string_view extension
     return files;
 }
 
+std::vector<std::string> linesOf(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        const auto start = line.find_first_not_of(' ');
+        if (start != line.npos && line[start] != '#') lines.push_back(line);
+    }
+    return lines;
+}
+
 std::vector<std::string> wordsOf(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::vector<std::string> words;

@@ -15,6 +15,9 @@ void writeWhole(const std::filesystem::path& file, std::string_view content);
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder,
                                            std::string_view extension);
 
+// The lines of a text, without the empty ones and the comments, which start with #.
+std::vector<std::string> linesOf(std::string_view text);
+
 // The runs of text between white space.
 std::vector<std::string> wordsOf(std::string_view text);
 
