@@ -1,0 +1,35 @@
+// The two folders that the game may touch. No name, whatever went into it, leads outside them.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace brambleden {
+
+class Files {
+public:
+    Files(std::string resourceFolder, std::string writableFolder);
+
+    // The path of a name in its folder, or nothing for a name that would lead outside.
+    std::optional<std::string> resourcePath(const std::string& name) const;
+    std::optional<std::string> writablePath(const std::string& name) const;
+
+    std::optional<std::string> readResource(const std::string& name) const;
+
+    // The path of a file in the writable folder, if it is there and its last write did not fail.
+    std::optional<std::string> writtenFile(const std::string& name) const;
+    // After a failed write, whatever older file still has that name counts as absent.
+    void noteWrite(const std::string& name, bool succeeded);
+
+private:
+    std::string resourceFolder_;
+    std::string writableFolder_;
+    std::set<std::string> stale_;
+};
+
+Files& files();
+
+std::optional<std::string> readWholeFile(const std::string& path);
+
+}  // namespace brambleden
