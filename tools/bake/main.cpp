@@ -7,6 +7,7 @@
 #include "tools/bake/core/oven.h"
 #include "tools/bake/packaged.h"
 #include "tools/bake/pictures.h"
+#include "tools/bake/sound/sounds.h"
 
 int main(int argc, char** argv) try {
     using namespace brambleden;
@@ -17,6 +18,9 @@ int main(int argc, char** argv) try {
     const std::filesystem::path art = argv[1];
     Oven oven("art", argv[2]);
     oven.add({art / "fonts/packaged.txt"}, readPackagedList);
+    oven.add(filesIn(art / "sounds", ".abc"), readTunes);
+    oven.add({art / "sounds/effects.txt"}, readEffects);
+    oven.add({art / "sounds/voices.txt"}, readVoices);
     oven.add(filesIn(art / "pictures", ".svg"), readPictureSheet);
     return oven.bake() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Raise this when a change to a baker gives new results from the same ingredients.
+constexpr int kEdition = 1;
+
 // The fingerprint of each file's ingredients, by the file's name.
 using Ledger = std::map<std::string, std::string>;
 
@@ -45,7 +48,7 @@ std::string fingerprintOf(const Job& job) {
                                     reinterpret_cast<const guchar*>(job.ingredients.data()),
                                     job.ingredients.size()),
         g_free);
-    return digest.get();
+    return digest.get() + std::to_string(kEdition);
 }
 
 template <typename Item>
