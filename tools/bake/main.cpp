@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "tools/bake/copies.h"
 #include "tools/bake/core/files.h"
 #include "tools/bake/core/oven.h"
-#include "tools/bake/packaged.h"
 #include "tools/bake/pictures.h"
 #include "tools/bake/sound/sounds.h"
 
@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
     const std::filesystem::path art = argv[1];
     Oven oven("art", argv[2]);
     oven.add({art / "fonts/packaged.txt"}, readPackagedList);
+    oven.add(filesIn(art / "particles", ".plist"), readParticleEffect);
     oven.add(filesIn(art / "sounds", ".abc"), readTunes);
     oven.add({art / "sounds/effects.txt"}, readEffects);
     oven.add({art / "sounds/voices.txt"}, readVoices);
