@@ -1,0 +1,54 @@
+#include "engine/skeleton/track.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brambleden {
+
+void Track::set(const Entry& entry) {
+    waiting_.clear();
+    start(entry);
+}
+
+void Track::add(const Entry& entry) {
+    if (!current_.motion) return start(entry);
+    if (waiting_.empty()) {
+        const double round = current_.motion->duration;
+        end_ = current_.looped ? (std::floor(time_ / round) + 1) * round : std::max(time_, round);
+    }
+    waiting_.push_back(entry);
+}
+
+void Track::advance(float seconds) {
+    time_ += seconds;
+    while (!waiting_.empty() && time_ >= end_) {
+        const double leftOver = time_ - end_;
+        time_ = end_;
+        start(waiting_.front());
+        waiting_.pop_front();
+        time_ = leftOver;
+    }
+}
+
+Pose Track::pose() const {
+    if (!current_.motion) return Pose::atRest(skeleton_);
+    const Motion& motion = *current_.motion;
+    const double time = current_.looped ? std::fmod(time_, motion.period)
+                                        : std::min<double>(time_, motion.duration);
+    Pose pose = Pose::during(skeleton_, motion, static_cast<float>(time));
+    if (left_ && time_ < motion.blend) {
+        const auto remaining = static_cast<float>(1 - time_ / motion.blend);
+        pose.leanTowards(*left_, remaining * remaining * (3 - 2 * remaining));
+    }
+    return pose;
+}
+
+void Track::start(const Entry& entry) {
+    // An animation that is replaced before any time has passed was never seen.
+    if (current_.motion && time_ > 0) left_ = pose();
+    current_ = entry;
+    time_ = 0;
+    end_ = entry.motion->duration;
+}
+
+}  // namespace brambleden
