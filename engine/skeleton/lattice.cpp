@@ -6,17 +6,17 @@
 namespace brambleden {
 namespace {
 
-constexpr float kLongestEdge = 28;
+constexpr double kLongestEdge = 28;
 
 // A mesh line, and where it lies between two lines of the lattice.
 struct Cut {
-    float at;
+    double at;
     std::size_t before;
     std::size_t after;
-    float share;  // Of the line after.
+    double share;  // Of the line after.
 };
 
-Cut cutAt(float at, const std::vector<float>& lines) {
+Cut cutAt(double at, const std::vector<double>& lines) {
     const std::size_t next = std::ranges::upper_bound(lines, at) - lines.begin();
     if (next == 0) return {at, 0, 0, 0};
     if (next == lines.size()) return {at, next - 1, next - 1, 0};
@@ -24,13 +24,13 @@ Cut cutAt(float at, const std::vector<float>& lines) {
 }
 
 // The inner cuts depend on the lattice alone, so that drawings which overlap bend alike.
-std::vector<Cut> cutsBetween(float from, float to, const std::vector<float>& lines) {
+std::vector<Cut> cutsBetween(double from, double to, const std::vector<double>& lines) {
     std::vector<Cut> cuts{cutAt(from, lines)};
     for (std::size_t line = 0; lines.size() > 1 && line < lines.size(); ++line) {
-        const float gap = line + 1 < lines.size() ? lines[line + 1] - lines[line] : 0;
-        const float steps = std::clamp(std::ceil(gap / kLongestEdge), 1.0F, 16.0F);
-        for (float step = 0; step < steps; ++step) {
-            const float at = lines[line] + gap * step / steps;
+        const double gap = line + 1 < lines.size() ? lines[line + 1] - lines[line] : 0;
+        const double steps = std::clamp(std::ceil(gap / kLongestEdge), 1.0, 16.0);
+        for (double step = 0; step < steps; ++step) {
+            const double at = lines[line] + gap * step / steps;
             if (at > from && at < to) cuts.push_back(cutAt(at, lines));
         }
     }
@@ -40,14 +40,14 @@ std::vector<Cut> cutsBetween(float from, float to, const std::vector<float>& lin
 
 }  // namespace
 
-Mesh Lattice::mesh(Vec2 topLeft, Vec2 bottomRight) const {
+BoundMesh Lattice::mesh(Vec2 topLeft, Vec2 bottomRight) const {
     const auto across = cutsBetween(topLeft.x, bottomRight.x, columns);
     const auto down = cutsBetween(topLeft.y, bottomRight.y, rows);
     const auto boneAt = [this](std::size_t column, std::size_t row) {
         return bones[row * columns.size() + column];
     };
 
-    Mesh mesh;
+    BoundMesh mesh;
     mesh.points.reserve(across.size() * down.size());
     for (const Cut& y : down) {
         for (const Cut& x : across) {

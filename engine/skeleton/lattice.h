@@ -9,12 +9,12 @@
 namespace brambleden {
 
 struct Lattice {
-    std::vector<float> columns;  // Ascending.
-    std::vector<float> rows;     // Ascending.
+    std::vector<double> columns;  // Ascending.
+    std::vector<double> rows;     // Ascending.
     std::vector<int> bones;      // Row by row.
 
     // A mesh over the box between two corners, fine enough to bend smoothly. Texels are left out.
-    Mesh mesh(Vec2 topLeft, Vec2 bottomRight) const;
+    BoundMesh mesh(Vec2 topLeft, Vec2 bottomRight) const;
 };
 
 }  // namespace brambleden

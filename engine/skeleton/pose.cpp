@@ -7,11 +7,11 @@
 namespace brambleden {
 namespace {
 
-auto keyAfter(const std::vector<Keyframe>& keys, float time) {
+auto keyAfter(const std::vector<Keyframe>& keys, double time) {
     return std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
 }
 
-float valueAt(const Curve& curve, float time) {
+double valueAt(const BoneCurve& curve, double time) {
     const auto next = keyAfter(curve.keys, time);
     if (next == curve.keys.begin()) return next->value;
     const auto last = next - 1;
@@ -19,20 +19,20 @@ float valueAt(const Curve& curve, float time) {
     return std::lerp(last->value, next->value, (time - last->time) / (next->time - last->time));
 }
 
-int valueAt(const SwitchCurve& curve, float time) {
+int valueAt(const SwitchCurve& curve, double time) {
     const auto next = keyAfter(curve.keys, time);
     return next == curve.keys.begin() ? 0 : static_cast<int>((next - 1)->value);
 }
 
 }  // namespace
 
-Pose Pose::atRest(const Skeleton& skeleton) {
+SkeletonPose SkeletonPose::atRest(const Skeleton& skeleton) {
     return {std::vector(skeleton.bones.size(), kAtRest), std::vector(skeleton.switchCount, 0)};
 }
 
-Pose Pose::during(const Skeleton& skeleton, const Motion& motion, float time) {
-    Pose pose = atRest(skeleton);
-    for (const Curve& curve : motion.curves) {
+SkeletonPose SkeletonPose::during(const Skeleton& skeleton, const SkeletonMotion& motion, double time) {
+    SkeletonPose pose = atRest(skeleton);
+    for (const BoneCurve& curve : motion.curves) {
         pose.bones[curve.bone][curve.channel] = valueAt(curve, time);
     }
     for (const SwitchCurve& curve : motion.switchCurves) {
@@ -41,10 +41,10 @@ Pose Pose::during(const Skeleton& skeleton, const Motion& motion, float time) {
     return pose;
 }
 
-void Pose::leanTowards(const Pose& other, float share) {
+void SkeletonPose::leanTowards(const SkeletonPose& other, double share) {
     for (std::size_t bone = 0; bone < bones.size(); ++bone) {
         for (int channel = 0; channel < kChannelCount; ++channel) {
-            float& value = bones[bone][channel];
+            double& value = bones[bone][channel];
             value = std::lerp(value, other.bones[bone][channel], share);
         }
     }
@@ -61,28 +61,42 @@ std::vector<BonePlace> placeBones(const std::vector<Bone>& bones,
         BonePlace& place = places[index];
         place.angle = parent.angle + held[kTurn];
         const Vec2 along = turned({1, 0}, place.angle);
-        place.xAxis = along * held[kScaleX];
-        place.yAxis = Vec2{-along.y, along.x} * held[kScaleY];
+        place.carry = {along * held[kScaleX], Vec2{-along.y, along.x} * held[kScaleY], {}};
         const Vec2 pivot =
             parent.carry(bone.pivot) + turned({held[kMoveX], held[kMoveY]}, parent.angle);
-        place.shift = pivot - place.carry(bone.pivot);
+        place.carry.origin = pivot - place.carry(bone.pivot);
     }
     return places;
 }
 
-Vec2 placePoint(const MeshPoint& point, const std::vector<BonePlace>& places,
+Vec2 placePoint(const BoundPoint& point, const std::vector<BonePlace>& places,
                 const Skeleton& skeleton) {
     Vec2 sum;
     for (const auto& [bone, weight] : point.influences) {
-        if (weight > 0) sum = sum + places[bone].carry(point.place) * weight;
+        if (weight > 0) sum += places[bone].carry(point.place) * weight;
     }
     return Vec2{sum.x - skeleton.origin.x, skeleton.origin.y - sum.y} * skeleton.scale;
 }
 
-Vec2 turned(Vec2 vector, float degrees) {
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+Rect boundsOf(const Skeleton& skeleton, const SkeletonPose& pose, const std::vector<double>& alphas) {
+    const auto places = placeBones(skeleton.bones, pose.bones);
+    std::vector<Vec2> points;
+    for (const SlotLayer& layer : skeleton.layers) {
+        if (alphas[layer.slot] <= 0 || !pose.shows(layer)) continue;
+        for (const BoundPoint& point : layer.mesh.points) {
+            points.push_back(placePoint(point, places, skeleton));
+        }
+    }
+    if (points.empty()) return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
+    return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
+}
+
+Vec2 turned(Vec2 vector, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
     return {vector.x * cosine - vector.y * sine, vector.x * sine + vector.y * cosine};
 }
 

@@ -23,7 +23,7 @@ int indexIn(const Json& number, std::size_t count) {
 }
 
 Vec2 pointOf(const Json& pair) {
-    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
+    return {pair.at(0).get<double>(), pair.at(1).get<double>()};
 }
 
 // A drawing's corners in the set-up pose and on its page.
@@ -92,34 +92,34 @@ SlotLayer readLayer(const Json& json, const Skeleton& skeleton, const std::vecto
         for (const Json& value : json.at("values")) layer.values |= 1U << indexIn(value, 32);
     }
 
-    const float top = std::max(region.topLeft.y, json.value("from", region.topLeft.y));
-    const float bottom = std::min(region.bottomRight.y, json.value("to", region.bottomRight.y));
+    const double top = std::max(region.topLeft.y, json.value("from", region.topLeft.y));
+    const double bottom = std::min(region.bottomRight.y, json.value("to", region.bottomRight.y));
     if (top >= bottom) return layer;
     layer.mesh = binds[indexIn(json.at("bind"), binds.size())].mesh({region.topLeft.x, top},
                                                                     {region.bottomRight.x, bottom});
-    for (MeshPoint& point : layer.mesh.points) point.texel = region.texelAt(point.place);
+    for (BoundPoint& point : layer.mesh.points) point.texel = region.texelAt(point.place);
     return layer;
 }
 
 // Keys are whole numbers, which are quick to read: milliseconds and values by turns.
-std::vector<Keyframe> readKeys(const Json& numbers, float unit) {
+std::vector<Keyframe> readKeys(const Json& numbers, double unit) {
     std::vector<Keyframe> keys;
     for (std::size_t at = 0; at < numbers.size(); at += 2) {
-        keys.push_back({numbers.at(at).get<float>() / 1000, numbers.at(at + 1).get<float>() * unit});
+        keys.push_back({numbers.at(at).get<double>() / 1000, numbers.at(at + 1).get<double>() * unit});
     }
     require(!keys.empty() && std::ranges::is_sorted(keys, {}, &Keyframe::time),
             "a curve's keys are out of order");
     return keys;
 }
 
-Motion readMotion(const Json& json, const Skeleton& skeleton) {
-    Motion motion{json.at("duration"), json.at("period"), json.at("blend")};
-    require(motion.duration >= 0.01F && motion.period >= motion.duration,
+SkeletonMotion readMotion(const Json& json, const Skeleton& skeleton) {
+    SkeletonMotion motion{json.at("duration"), json.at("period"), json.at("blend")};
+    require(motion.duration >= 0.01 && motion.period >= motion.duration,
             "an animation has no length");
     for (const Json& curve : json.at("curves")) {
         motion.curves.push_back({indexIn(curve.at(0), skeleton.bones.size()),
                                  indexIn(curve.at(1), kChannelCount),
-                                 readKeys(curve.at(2), 0.001F)});
+                                 readKeys(curve.at(2), 0.001)});
     }
     for (const Json& curve : json.at("switches")) {
         const auto& added = motion.switchCurves.emplace_back(

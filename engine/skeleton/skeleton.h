@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/graph/geometry.h"
+#include "engine/geometry.h"
 
 namespace brambleden {
 
@@ -20,24 +20,24 @@ struct Bone {
 };
 
 // Something that a look shows or hides, such as one dress.
-struct Slot {
+struct SkeletonSlot {
     std::string name;
-    float alpha = 1;
+    double alpha = 1;
 };
 
 struct Influence {
     int bone = 0;
-    float weight = 0;
+    double weight = 0;
 };
 
-struct MeshPoint {
+struct BoundPoint {
     Vec2 place;  // In the set-up pose.
     Vec2 texel;  // From 0 to 1 across the page.
     std::array<Influence, 4> influences;
 };
 
-struct Mesh {
-    std::vector<MeshPoint> points;
+struct BoundMesh {
+    std::vector<BoundPoint> points;
     std::vector<int> triangles;
 };
 
@@ -47,19 +47,19 @@ struct SlotLayer {
     int page = 0;
     int switchIndex = -1;
     std::uint32_t values = 0;  // One bit for each.
-    Mesh mesh;
+    BoundMesh mesh;
 };
 
 // The ways in which a bone can leave its set-up pose.
 enum Channel { kTurn, kMoveX, kMoveY, kScaleX, kScaleY, kChannelCount };
 
 struct Keyframe {
-    float time = 0;
-    float value = 0;
+    double time = 0;
+    double value = 0;
 };
 
 // Runs in straight lines from key to key.
-struct Curve {
+struct BoneCurve {
     int bone = 0;
     int channel = kTurn;
     std::vector<Keyframe> keys;
@@ -71,26 +71,26 @@ struct SwitchCurve {
     std::vector<Keyframe> keys;
 };
 
-struct Motion {
-    float duration = 0;
+struct SkeletonMotion {
+    double duration = 0;
     // The keys of a looped motion may cover several durations, so that not every round is alike.
-    float period = 0;
-    float blend = 0;  // Seconds in which the pose before gives way to this one.
-    std::vector<Curve> curves;
+    double period = 0;
+    double blend = 0;  // Seconds in which the pose before gives way to this one.
+    std::vector<BoneCurve> curves;
     std::vector<SwitchCurve> switchCurves;
 };
 
 struct Skeleton {
     // The point of the drawings that stands at the node's position, and their size there.
     Vec2 origin;
-    float scale = 1;
+    double scale = 1;
     std::vector<Bone> bones;
-    std::vector<Slot> slots;
+    std::vector<SkeletonSlot> slots;
     std::map<std::string, int, std::less<>> slotIndices;
     int switchCount = 0;
     std::vector<std::string> pages;
     std::vector<SlotLayer> layers;  // From back to front.
-    std::map<std::string, Motion, std::less<>> motions;
+    std::map<std::string, SkeletonMotion, std::less<>> motions;
 };
 
 // Reads the texts of a figure's two files. Throws a std::exception if either is malformed.

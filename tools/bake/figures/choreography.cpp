@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<std::string_view, kChannelCount> kChannelNames{"turn", "x", "y", "width",
                                                                     "height"};
-constexpr float kBlinkSeconds = 0.13F;
+constexpr double kBlinkSeconds = 0.13;
 
 Take::Wave readWave(const Rig& rig, Words words, bool mirrored) {
     const std::string name = mirrored ? onOtherSide(words.word()) : words.word();
@@ -41,8 +41,8 @@ bool Choreography::read(Statement statement) {
     return true;
 }
 
-std::map<std::string, Motion> Choreography::motions() const {
-    std::map<std::string, Motion> motions;
+std::map<std::string, SkeletonMotion> Choreography::motions() const {
+    std::map<std::string, SkeletonMotion> motions;
     for (const auto& [name, animation] : animations_) {
         motions[name] = perform(takeOf(animation), rig_, poser_);
     }
@@ -91,7 +91,7 @@ Take Choreography::takeOf(const Statement& animation) const {
     }
 
     for (Direction& line : keys) {
-        const float time = line.words.number();
+        const double time = line.words.number();
         const bool first = take.keys.empty();
         if ((!first && time <= take.keys.back().time) || time > take.length ||
             (take.looped && time == take.length)) {
@@ -125,14 +125,14 @@ void Choreography::readExtra(Direction line, Take& take) const {
         take.cues.push_back({words.number(), words.number(), setting(words.word())});
     } else if (words.take("blink")) {
         while (!words.done()) {
-            const float time = words.number();
+            const double time = words.number();
             take.cues.push_back({time, time + kBlinkSeconds, setting("eyes:shut")});
         }
     } else if (words.take("cycle")) {
         const std::string prefix = words.word() + ':';
         const auto values = words.rest();
-        const float step = take.length / static_cast<float>(values.size());
-        for (float time = 0; const std::string& value : values) {
+        const double step = take.length / static_cast<double>(values.size());
+        for (double time = 0; const std::string& value : values) {
             take.cues.push_back({time, time + step, setting(prefix + value)});
             time += step;
         }

@@ -12,7 +12,7 @@ namespace brambleden {
 // One animation, with its key poses worked out.
 struct Take {
     struct Key {
-        float time = 0;
+        double time = 0;
         Stance stance;
     };
 
@@ -20,21 +20,21 @@ struct Take {
     struct Wave {
         int bone = 0;
         int channel = kTurn;
-        float height = 0;
-        float cycles = 0;
-        float phase = 0;
+        double height = 0;
+        double cycles = 0;
+        double phase = 0;
     };
 
     // A switch that is held at a value for a while, whatever the keys say.
     struct Cue {
-        float from = 0;
-        float to = 0;
+        double from = 0;
+        double to = 0;
         SwitchSetting setting;
     };
 
-    float length = 0;
-    float duration = 0;
-    float blend = 0.25F;
+    double length = 0;
+    double duration = 0;
+    double blend = 0.25;
     bool looped = false;
     std::vector<Key> keys;
     std::vector<Wave> waves;
@@ -48,7 +48,7 @@ public:
     // False if the statement is neither a pose nor an animation.
     bool read(Statement statement);
 
-    std::map<std::string, Motion> motions() const;
+    std::map<std::string, SkeletonMotion> motions() const;
 
 private:
     std::vector<Direction> linesOf(const Statement& animation, bool mirrored) const;

@@ -9,9 +9,9 @@ namespace brambleden {
 
 // Flows through the keys, comes to rest at each turning point and never overshoots. With a period
 // the keys repeat; with 0 the curve starts and ends at rest.
-float smoothValue(const std::vector<Keyframe>& keys, float time, float period);
+double smoothValue(const std::vector<Keyframe>& keys, double time, double period);
 
 // The keys between which straight lines pass within the tolerance of every sample.
-std::vector<Keyframe> thinned(const std::vector<Keyframe>& samples, float tolerance);
+std::vector<Keyframe> thinned(const std::vector<Keyframe>& samples, double tolerance);
 
 }  // namespace brambleden

@@ -108,7 +108,8 @@ std::vector<SheetLayer> readLayers(const std::filesystem::path& file, const Vari
         SheetLayer layer{element.attribute("data-slot").value(),
                          element.attribute("data-bind").value(),
                          element.attribute("data-depth").value(),
-                         element.attribute("data-attachment").value()};
+                         element.attribute("data-attachment").value(),
+ element.attribute("data-view").value()};
         if (element.name() != std::string_view("g") || element.first_child()) {
             layer.drawing = std::make_shared<const Drawing>(sheet, element, variant, canvas);
         }

@@ -41,6 +41,7 @@ struct SheetLayer {
     std::string bind;
     std::string depth;
     std::string attachment;
+    std::string view;  // Empty for a layer that serves from every side.
     bool mirrored = false;
     std::shared_ptr<const Drawing> drawing;  // None for a slot that only has to exist.
 };

@@ -11,12 +11,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Without the noise of a float's last digits.
-double tidy(float value) {
+// Without the noise of a number's last digits.
+double tidy(double value) {
     return std::round(value * 10000.0) / 10000;
 }
 
-Json jsonOf(const std::vector<Keyframe>& keys, float unit) {
+Json jsonOf(const std::vector<Keyframe>& keys, double unit) {
     Json numbers = Json::array();
     for (const auto& [time, value] : keys) {
         numbers.push_back(std::lround(time * 1000));
@@ -25,14 +25,14 @@ Json jsonOf(const std::vector<Keyframe>& keys, float unit) {
     return numbers;
 }
 
-Json jsonOf(const Motion& motion) {
+Json jsonOf(const SkeletonMotion& motion) {
     Json json{{"duration", tidy(motion.duration)},
               {"period", tidy(motion.period)},
               {"blend", tidy(motion.blend)},
               {"curves", Json::array()},
               {"switches", Json::array()}};
-    for (const Curve& curve : motion.curves) {
-        json["curves"].push_back({curve.bone, curve.channel, jsonOf(curve.keys, 0.001F)});
+    for (const BoneCurve& curve : motion.curves) {
+        json["curves"].push_back({curve.bone, curve.channel, jsonOf(curve.keys, 0.001)});
     }
     for (const SwitchCurve& curve : motion.switchCurves) {
         json["switches"].push_back({curve.switchIndex, jsonOf(curve.keys, 1)});
@@ -62,7 +62,7 @@ int bindOf(const SheetLayer& layer, const Rig& rig) {
 }
 
 // Enters a layer under its depth, or its two halves under theirs if its bind splits it.
-void enter(const SheetLayer& layer, Json entry, const Rig& rig, std::multimap<int, Json>& byDepth) {
+void enter(const SheetLayer& layer, Json entry, const Rig& rig, std::multimap<int, Json>& byDepth) try {
     entry["bind"] = bindOf(layer, rig);
     if (layer.mirrored) entry["mirrored"] = true;
     if (!layer.attachment.empty()) {
@@ -76,6 +76,8 @@ void enter(const SheetLayer& layer, Json entry, const Rig& rig, std::multimap<in
         entry["to"] = bind.split;
     }
     byDepth.emplace(rig.depth(layer.depth), entry);
+} catch (const std::runtime_error& error) {
+    throw std::runtime_error("slot " + layer.slot + ": " + error.what());
 }
 
 }  // namespace
@@ -89,8 +91,8 @@ FigureSource::FigureSource(const std::filesystem::path& file) {
     }
     if (name_.empty()) throw std::runtime_error("the figure has no name");
     std::erase_if(layers_, [](const SheetLayer& layer) { return !layer.drawing; });
-    for (const SheetLayer& layer : layers_) check(layer);
     fillPages();
+    json_ = compile();
 }
 
 std::vector<SheetLayer> FigureSource::layersAtRest(const std::vector<std::string>& patterns) const {
@@ -105,7 +107,7 @@ std::vector<SheetLayer> FigureSource::layersAtRest(const std::vector<std::string
     return layers;
 }
 
-std::string FigureSource::json() const {
+std::string FigureSource::compile() const {
     Json json = jsonOf(rig_);
     json["origin"] = {origin_.x, origin_.y};
     json["scale"] = tidy(scale_);
@@ -136,6 +138,8 @@ std::string FigureSource::json() const {
 bool FigureSource::readOwn(Words words, const std::filesystem::path& folder) {
     if (words.take("name")) {
         name_ = words.word();
+    } else if (words.take("view")) {
+ view_ = words.word();
     } else if (words.take("origin")) {
         origin_ = words.point();
     } else if (words.take("scale")) {
@@ -174,23 +178,17 @@ void FigureSource::readSheet(Words words, const std::filesystem::path& folder) {
 
     for (SheetLayer& layer : readLayers(file, variant_, canvas_)) {
         if (matches(layer.slot, patterns) != only) continue;
+        if (!layer.view.empty() && layer.view != view_) continue;
         layer.slot += suffix;
         if (!findNamed(slots_, layer.slot)) slots_.push_back({layer.slot});
         layers_.push_back(std::move(layer));
     }
 }
 
-void FigureSource::setAlpha(const std::vector<std::string>& patterns, float alpha) {
-    for (Slot& slot : slots_) {
+void FigureSource::setAlpha(const std::vector<std::string>& patterns, double alpha) {
+    for (SkeletonSlot& slot : slots_) {
         if (matches(slot.name, patterns)) slot.alpha = alpha;
     }
-}
-
-void FigureSource::check(const SheetLayer& layer) const try {
-    std::multimap<int, Json> unused;
-    enter(layer, {}, rig_, unused);
-} catch (const std::runtime_error& error) {
-    throw std::runtime_error("slot " + layer.slot + ": " + error.what());
 }
 
 // A mirrored layer uses the region of the layer that it mirrors.

@@ -24,26 +24,28 @@ public:
     // In the order of the atlas.
     const std::vector<Page>& pages() const { return pages_; }
 
-    std::string json() const;
+    const std::string& json() const { return json_; }
 
 private:
     bool readOwn(Words words, const std::filesystem::path& folder);
     void readSheet(Words words, const std::filesystem::path& folder);
-    void setAlpha(const std::vector<std::string>& patterns, float alpha);
-    void check(const SheetLayer& layer) const;
+    void setAlpha(const std::vector<std::string>& patterns, double alpha);
     void fillPages();
+    std::string compile() const;
 
     std::string name_;
+    std::string view_ = "front";
     Vec2 origin_;
-    float scale_ = 1;
-    float density_ = 1;
+    double scale_ = 1;
+    double density_ = 1;
     ViewBox canvas_{-300, -900, 600, 1100};
     Variant variant_;
     Rig rig_;
     Choreography choreography_{rig_};
-    std::vector<Slot> slots_;
+    std::vector<SkeletonSlot> slots_;
     std::vector<SheetLayer> layers_;
     std::vector<Page> pages_;
+    std::string json_;
 };
 
 }  // namespace brambleden

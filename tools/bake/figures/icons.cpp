@@ -7,16 +7,27 @@
 #include <stdexcept>
 
 #include "tools/bake/core/files.h"
-#include "tools/bake/figures/figure_source.h"
+#include "tools/bake/figures/painter.h"
 
 namespace brambleden {
 namespace {
 
-// Layers, and the box of the icon into which they are fitted.
+using Figures = std::map<std::string, std::shared_ptr<const FigureSource>>;
+
+// A box of the icon, and what is fitted into it: some layers, or a whole figure in a pose.
 struct Window {
-    std::vector<SheetLayer> layers;
     ViewBox box;
     ViewBox crop;  // Empty to show all that is drawn.
+    std::shared_ptr<const FigureSource> figure;
+    std::string slots;
+    std::string pose;
+
+    std::vector<SheetLayer> layers() const { return figure->layersAtRest(wordsOf(slots)); }
+    double zoomFor(const ViewBox& view) const { return std::min(box.width / view.width, box.height / view.height); }
+    void show(const Image& image, Image& icon, bool flipped) const {
+        layOver(icon, image, static_cast<int>(box.x + (box.width - image.width) / 2),
+                static_cast<int>(box.y + (box.height - image.height) / 2), flipped);
+    }
 };
 
 ViewBox mirrored(const ViewBox& box) {
@@ -39,43 +50,63 @@ ViewBox boundsOf(const std::vector<SheetLayer>& layers) {
     return {left, top, right - left, bottom - top};
 }
 
-void paint(const Window& window, Image& icon) {
-    const ViewBox view = window.crop.width > 0 ? window.crop : boundsOf(window.layers);
-    const ViewBox& box = window.box;
-    const double scale = std::min(box.width / view.width, box.height / view.height);
-    const auto width = static_cast<int>(std::ceil(view.width * scale));
-    const auto height = static_cast<int>(std::ceil(view.height * scale));
-    for (const SheetLayer& layer : window.layers) {
-        layOver(icon, layer.drawing->render(layer.mirrored ? mirrored(view) : view, width, height),
-                static_cast<int>(box.x + (box.width - width) / 2),
-                static_cast<int>(box.y + (box.height - height) / 2), layer.mirrored);
+void paintLayers(const Window& window, Image& icon) {
+    const auto layers = window.layers();
+    const ViewBox view = window.crop.width > 0 ? window.crop : boundsOf(layers);
+    const auto width = static_cast<int>(std::ceil(view.width * window.zoomFor(view)));
+    const auto height = static_cast<int>(std::ceil(view.height * window.zoomFor(view)));
+    for (const SheetLayer& layer : layers) {
+        window.show(layer.drawing->render(layer.mirrored ? mirrored(view) : view, width, height), icon, layer.mirrored);
     }
 }
 
-Window windowOf(pugi::xml_node rect, const FigureSource& figure, int item) {
-    const auto number = [&](const char* name) { return rect.attribute(name).as_double(); };
-    Window window{figure.layersAtRest(wordsOf(numbered(rect.attribute("data-slots").value(), item))),
-                  {number("x"), number("y"), number("width"), number("height")}};
-    ViewBox& crop = window.crop;
-    std::istringstream(rect.attribute("data-crop").value()) >> crop.x >> crop.y >> crop.width >>
-        crop.height;
-    return window;
+void paintPose(const Window& window, Image& icon) {
+    Painter painter(*window.figure);
+    const SkeletonPose pose = painter.poseOf(window.pose);
+    const auto alphas = painter.wearing(window.slots);
+    const Rect whole = boundsOf(painter.skeleton(), pose, alphas);
+    const ViewBox view = window.crop.width > 0 ? window.crop : ViewBox{whole.x, -whole.top(), whole.width, whole.height};
+    window.show(painter.paint(pose, alphas, view, window.zoomFor(view)), icon, false);
 }
 
-Job iconJob(const SvgSource& sheet, pugi::xml_node icon, const FigureSource& figure, int item) {
+std::string ingredientsOf(const Window& window) {
+    std::string text;
+    if (window.pose.empty()) {
+        for (const SheetLayer& layer : window.layers()) text += layer.drawing->ingredients();
+    } else {
+        text = window.slots + window.pose + window.figure->json();
+        for (const Page& page : window.figure->pages()) text += page.fileName();
+    }
+    return text;
+}
+
+Window windowOf(pugi::xml_node rect, int item, Figures& figures, const std::filesystem::path& folder) {
+    const auto text = [&](const char* name) {
+        auto holder = rect;
+        while (holder && !holder.attribute(name)) holder = holder.parent();
+        return numbered(holder.attribute(name).value(), item);
+    };
+    auto& figure = figures[text("data-figure")];
+    if (!figure) figure = std::make_shared<FigureSource>(folder / (text("data-figure") + ".figure"));
+
+    const auto number = [&](const char* name) { return rect.attribute(name).as_double(); };
+    ViewBox crop;
+    std::istringstream(text("data-crop")) >> crop.x >> crop.y >> crop.width >> crop.height;
+    return {{number("x"), number("y"), number("width"), number("height")}, crop, figure, text("data-slots"), text("data-pose")};
+}
+
+Job iconJob(const SvgSource& sheet, pugi::xml_node icon, int item, const std::vector<Window>& windows) {
     const int width = icon.attribute("width").as_int();
     const int height = icon.attribute("height").as_int();
     const std::string tile = sheet.cut(icon, {0, 0, 1.0 * width, 1.0 * height});
     std::string ingredients = tile;
-    std::vector<Window> windows;
-    for (const auto& found : icon.select_nodes(".//rect[@data-slots]")) {
-        windows.push_back(windowOf(found.node(), figure, item));
-        for (const auto& layer : windows.back().layers) ingredients += layer.drawing->ingredients();
-    }
+    for (const Window& window : windows) ingredients += ingredientsOf(window);
     return {numbered(icon.attribute("data-icon").value(), item), ingredients,
             [=](const std::filesystem::path& file) {
                 Image image = renderSvg(tile, width, height);
-                for (const Window& window : windows) paint(window, image);
+                for (const Window& window : windows) {
+                    (window.pose.empty() ? paintLayers : paintPose)(window, image);
+                }
                 writePng(image, file);
             }};
 }
@@ -84,15 +115,16 @@ Job iconJob(const SvgSource& sheet, pugi::xml_node icon, const FigureSource& fig
 
 std::vector<Job> readIconSheet(const std::filesystem::path& file) {
     const SvgSource sheet(file);
-    std::map<std::string, FigureSource> figures;
+    Figures figures;
     std::vector<Job> jobs;
     for (const auto& found : sheet.root().select_nodes(".//svg[@data-icon]")) {
         const auto icon = found.node();
-        const std::string name = icon.attribute("data-figure").value();
-        const FigureSource& figure =
-            figures.try_emplace(name, file.parent_path() / (name + ".figure")).first->second;
         for (const int item : numbersIn(icon.attribute("data-items").value())) {
-            jobs.push_back(iconJob(sheet, icon, figure, item));
+            std::vector<Window> windows;
+            for (const auto& rect : icon.select_nodes(".//rect[@data-slots or @data-pose]")) {
+                windows.push_back(windowOf(rect.node(), item, figures, file.parent_path()));
+            }
+            jobs.push_back(iconJob(sheet, icon, item, windows));
         }
     }
     return jobs;

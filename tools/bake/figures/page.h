@@ -12,7 +12,7 @@ namespace brambleden {
 
 struct Page {
     std::string slot;
-    float density = 1;  // Pixels to a unit of the drawings.
+    double density = 1;  // Pixels to a unit of the drawings.
     std::vector<std::shared_ptr<const Drawing>> drawings;
 
     std::string ingredients() const;

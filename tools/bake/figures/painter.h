@@ -1,4 +1,4 @@
-// Paints a posed figure into an image without the game, for contact sheets.
+// Paints a posed figure into an image without the game, for contact sheets and icons.
 #pragma once
 
 #include <map>
@@ -15,9 +15,13 @@ public:
 
     const Skeleton& skeleton() const { return skeleton_; }
 
+    // The set-up alphas, changed by patterns of slots to show or, with a leading -, to hide.
+    std::vector<double> wearing(const std::string& patterns) const;
+    // A shot is "rest", or an animation and a time as in "Walk@0.4".
+    SkeletonPose poseOf(const std::string& shot) const;
+
     // The view is in the figure's own units, with y down from its origin.
-    Image paint(const Pose& pose, const std::vector<bool>& shownSlots, const ViewBox& view,
-                float zoom);
+    Image paint(const SkeletonPose& pose, const std::vector<double>& alphas, const ViewBox& view, double zoom);
 
 private:
     const std::vector<Page>& pages_;

@@ -9,11 +9,11 @@
 namespace brambleden {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kFramesPerSecond = 30;
-constexpr float kSwingDamping = 0.4F;
-constexpr float kWidestSwing = 22;
-constexpr BonePose kTolerances{0.06F, 0.1F, 0.1F, 0.002F, 0.001F};
+constexpr double kPi = std::numbers::pi;
+constexpr double kFramesPerSecond = 30;
+constexpr double kSwingDamping = 0.4;
+constexpr double kWidestSwing = 22;
+constexpr BonePose kTolerances{0.06, 0.1, 0.1, 0.002, 0.001};
 
 using Frame = std::vector<BonePose>;
 
@@ -35,8 +35,8 @@ public:
         }
     }
 
-    Motion record() const {
-        Motion motion{take_.duration, take_.length, take_.blend};
+    SkeletonMotion record() const {
+        SkeletonMotion motion{take_.duration, take_.length, take_.blend};
         for (int bone = 0; bone < static_cast<int>(rig_.bones.size()); ++bone) {
             for (int channel = 0; channel < kChannelCount; ++channel) {
                 recordChannel(bone, channel, motion);
@@ -49,14 +49,14 @@ public:
     }
 
 private:
-    float timeOf(std::size_t frame) const {
-        return take_.length * static_cast<float>(frame) / static_cast<float>(frames_.size() - 1);
+    double timeOf(std::size_t frame) const {
+        return take_.length * frame / static_cast<double>(frames_.size() - 1);
     }
 
     // Whatever trails has caught up by the end of a take that is played once.
-    float freedomAt(float time) const {
+    double freedomAt(double time) const {
         if (take_.looped) return 1;
-        const float share = std::clamp((take_.length - time) / 0.3F, 0.0F, 1.0F);
+        const double share = std::clamp((take_.length - time) / 0.3, 0.0, 1.0);
         return share * share * (3 - 2 * share);
     }
 
@@ -66,7 +66,7 @@ private:
             keys.push_back({key.time, key.stance.bones[bone][channel]});
         }
         for (std::size_t frame = 0; frame < frames_.size(); ++frame) {
-            const float time = timeOf(frame);
+            const double time = timeOf(frame);
             frames_[frame][bone][channel] =
                 smoothValue(keys, time - rig_.habits[bone].lag * freedomAt(time),
                             take_.looped ? take_.length : 0);
@@ -75,14 +75,14 @@ private:
 
     void add(const Take::Wave& wave) {
         for (std::size_t frame = 0; frame < frames_.size(); ++frame) {
-            const float turns = wave.cycles * timeOf(frame) / take_.length + wave.phase;
+            const double turns = wave.cycles * timeOf(frame) / take_.length + wave.phase;
             frames_[frame][wave.bone][wave.channel] += wave.height * std::sin(2 * kPi * turns);
         }
     }
 
     void hang(std::size_t bone) {
         for (Frame& frame : frames_) {
-            const float lean = placeBones(rig_.bones, frame)[rig_.bones[bone].parent].angle;
+            const double lean = placeBones(rig_.bones, frame)[rig_.bones[bone].parent].angle;
             frame[bone][kTurn] -= lean * rig_.habits[bone].hangs;
         }
     }
@@ -91,23 +91,23 @@ private:
     void swing(std::size_t bone) {
         const Habits& habits = rig_.habits[bone];
         const Vec2 tip = rig_.bones[bone].pivot + Vec2{0, habits.swingLength};
-        std::vector<float> rests;
+        std::vector<double> rests;
         for (const Frame& frame : frames_) {
             rests.push_back(placeBones(rig_.bones, frame)[bone].carry(tip).x);
         }
 
         constexpr int kStepsPerFrame = 4;
-        const float step = timeOf(1) / kStepsPerFrame;
-        const float rate = 2 * kPi * habits.swingRate;
-        float x = rests.front();
-        float speed = 0;
-        std::vector<float> offsets(frames_.size());
+        const double step = timeOf(1) / kStepsPerFrame;
+        const double rate = 2 * kPi * habits.swingRate;
+        double x = rests.front();
+        double speed = 0;
+        std::vector<double> offsets(frames_.size());
         // A loop is run in until it ends as it starts.
         for (int round = 0; round < (take_.looped ? 4 : 1); ++round) {
             offsets.front() = offsets.back();
             for (std::size_t frame = 1; frame < frames_.size(); ++frame) {
-                for (float done = 1; done <= kStepsPerFrame; ++done) {
-                    const float rest = std::lerp(rests[frame - 1], rests[frame], done / kStepsPerFrame);
+                for (double done = 1; done <= kStepsPerFrame; ++done) {
+                    const double rest = std::lerp(rests[frame - 1], rests[frame], done / kStepsPerFrame);
                     speed += (rate * rate * (rest - x) - 2 * kSwingDamping * rate * speed) * step;
                     x += speed * step;
                 }
@@ -115,13 +115,13 @@ private:
             }
         }
         for (std::size_t frame = 0; frame < frames_.size(); ++frame) {
-            const float degrees = -offsets[frame] / habits.swingLength * 180 / kPi;
+            const double degrees = -offsets[frame] / habits.swingLength * 180 / kPi;
             frames_[frame][bone][kTurn] +=
                 kWidestSwing * std::tanh(degrees / kWidestSwing) * freedomAt(timeOf(frame));
         }
     }
 
-    void recordChannel(int bone, int channel, Motion& motion) const {
+    void recordChannel(int bone, int channel, SkeletonMotion& motion) const {
         std::vector<Keyframe> samples;
         bool moves = false;
         for (std::size_t frame = 0; frame < frames_.size(); ++frame) {
@@ -131,14 +131,14 @@ private:
         if (!moves) return;
         // Wide movements hide larger errors.
         const auto [least, most] = std::ranges::minmax(samples, {}, &Keyframe::value);
-        const float tolerance = std::max(kTolerances[channel], (most.value - least.value) / 150);
+        const double tolerance = std::max(kTolerances[channel], (most.value - least.value) / 150);
         motion.curves.push_back({bone, channel, thinned(samples, tolerance)});
     }
 
     // A switch changes halfway between two keys; the last cue that covers the time holds over them.
-    int switchAt(int index, float time) const {
+    int switchAt(int index, double time) const {
         const auto distance = [&](const Take::Key& key) {
-            const float apart = key.time - time;
+            const double apart = key.time - time;
             return std::abs(take_.looped ? std::remainder(apart, take_.length) : apart);
         };
         int value = std::ranges::min_element(take_.keys, {}, distance)->stance.switches[index];
@@ -150,10 +150,10 @@ private:
         return value;
     }
 
-    void recordSwitch(int index, Motion& motion) const {
+    void recordSwitch(int index, SkeletonMotion& motion) const {
         SwitchCurve curve{index};
         for (std::size_t frame = 0; frame + 1 < frames_.size(); ++frame) {
-            const auto value = static_cast<float>(switchAt(index, timeOf(frame)));
+            const auto value = static_cast<double>(switchAt(index, timeOf(frame)));
             if (value != (curve.keys.empty() ? 0 : curve.keys.back().value)) {
                 curve.keys.push_back({timeOf(frame), value});
             }
@@ -168,7 +168,7 @@ private:
 
 }  // namespace
 
-Motion perform(const Take& take, const Rig& rig, const Poser& poser) {
+SkeletonMotion perform(const Take& take, const Rig& rig, const Poser& poser) {
     return Performance(take, rig, poser).record();
 }
 

@@ -6,6 +6,6 @@
 
 namespace brambleden {
 
-Motion perform(const Take& take, const Rig& rig, const Poser& poser);
+SkeletonMotion perform(const Take& take, const Rig& rig, const Poser& poser);
 
 }  // namespace brambleden

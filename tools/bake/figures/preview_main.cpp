@@ -5,7 +5,6 @@
 #include <exception>
 #include <sstream>
 
-#include "tools/bake/core/files.h"
 #include "tools/bake/figures/painter.h"
 
 namespace brambleden {
@@ -61,58 +60,36 @@ public:
 
 private:
     void shoot(const std::string& shot) {
-        const Skeleton& skeleton = painter_.skeleton();
-        const auto at = shot.find('@');
-        const std::string name = shot.substr(0, at);
-        const auto found = skeleton.motions.find(name);
+        const auto& motions = painter_.skeleton().motions;
+        const auto whole = motions.find(shot);
         for (const int item : items_) {
-            if (name == "rest") {
-                addCell(Pose::atRest(skeleton), item, std::to_string(item));
-            } else if (found == skeleton.motions.end()) {
-                throw std::runtime_error("there is no animation " + name);
-            } else if (at != shot.npos) {
-                addCell(Pose::during(skeleton, found->second, std::stof(shot.substr(at + 1))), item,
-                        shot);
-            } else {
-                for (float frame = 0; frame < frames_; ++frame) {
-                    const float time = found->second.period * frame / frames_;
-                    addCell(Pose::during(skeleton, found->second, time), item,
-                            name + '@' + std::to_string(time).substr(0, 4));
-                }
+            if (whole == motions.end()) {
+                addCell(shot, item);
+                continue;
+            }
+            for (double frame = 0; frame < frames_; ++frame) {
+                const double time = whole->second.period * frame / frames_;
+                addCell(shot + '@' + std::to_string(time).substr(0, 4), item);
             }
         }
     }
 
-    std::vector<bool> shownSlots(int item) const {
-        const auto patterns = wordsOf(numbered(wear_, item));
-        std::vector<bool> shown;
-        for (const Slot& slot : painter_.skeleton().slots) {
-            shown.push_back(slot.alpha > 0);
-            for (const std::string& pattern : patterns) {
-                const bool off = pattern.starts_with('-');
-                if (matches(slot.name, {pattern.substr(off)})) shown.back() = !off;
-            }
-        }
-        return shown;
-    }
-
-    void addCell(const Pose& pose, int item, const std::string& caption) {
-        Image cell = painter_.paint(pose, shownSlots(item), view_, zoom_);
-        layOver(cell,
-                renderSvg("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 16'>"
-                          "<text x='3' y='12' font-size='13' font-family='Comic Neue'>" +
-                              caption + "</text></svg>",
-                          200, 16),
-                0, 0);
-        cells_.push_back(std::move(cell));
+    void addCell(const std::string& shot, int item) {
+        const Image figure = painter_.paint(painter_.poseOf(shot), painter_.wearing(numbered(wear_, item)), view_, zoom_);
+        std::ostringstream paper;
+        paper << "<svg xmlns='http://www.w3.org/2000/svg'><rect width='100%' height='100%' fill='#e2e8f0'/>"
+              << "<text x='3' y='12' font-size='13' font-family='Comic Neue'>"
+              << (items_.size() > 1 ? std::to_string(item) : shot) << "</text></svg>";
+        cells_.push_back(renderSvg(paper.str(), figure.width, figure.height));
+        layOver(cells_.back(), figure, 0, 0);
     }
 
     Painter painter_;
     std::string wear_;
     std::vector<int> items_{0};
-    float frames_ = 8;
+    double frames_ = 8;
     ViewBox view_{-220, -900, 440, 940};
-    float zoom_ = 0.5F;
+    double zoom_ = 0.5;
     int columns_ = 8;
     std::vector<Image> cells_;
 };

@@ -7,27 +7,23 @@
 namespace brambleden {
 namespace {
 
-constexpr float kMostStretch = 1.04F;
+constexpr double kMostStretch = 1.04;
 
-float lengthOf(Vec2 vector) {
-    return std::hypot(vector.x, vector.y);
-}
-
-float degreesOf(Vec2 vector) {
-    return std::atan2(vector.y, vector.x) * 180 / std::numbers::pi_v<float>;
+double degreesOf(Vec2 vector) {
+    return std::atan2(vector.y, vector.x) * 180 / std::numbers::pi;
 }
 
 // Turns and scales a bone so that its set-up span becomes the wanted one. Returns its new angle.
-float span(BonePose& bone, Vec2 setUp, Vec2 wanted, float parentAngle, float usualTurn) {
+double span(BonePose& bone, Vec2 setUp, Vec2 wanted, double parentAngle, double usualTurn) {
     const bool upright = std::abs(setUp.y) >= std::abs(setUp.x);
-    float& along = upright ? setUp.y : setUp.x;
-    const float across = upright ? setUp.x : setUp.y;
-    const float length = lengthOf(wanted);
-    const float scale = std::sqrt(std::max(length * length - across * across, 25.0F)) / std::abs(along);
+    double& along = upright ? setUp.y : setUp.x;
+    const double across = upright ? setUp.x : setUp.y;
+    const double length = wanted.length();
+    const double scale = std::sqrt(std::max(length * length - across * across, 25.0)) / std::abs(along);
     bone[upright ? kScaleY : kScaleX] = scale;
     along *= scale;
-    const float turn = degreesOf(wanted) - degreesOf(setUp) - parentAngle;
-    bone[kTurn] = usualTurn + std::remainder(turn - usualTurn, 360.0F);
+    const double turn = degreesOf(wanted) - degreesOf(setUp) - parentAngle;
+    bone[kTurn] = usualTurn + std::remainder(turn - usualTurn, 360.0);
     return parentAngle + bone[kTurn];
 }
 
@@ -44,30 +40,30 @@ Vec2 between(const Rig& rig, int from, int to) {
 void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target,
                   std::vector<BonePose>& bones) {
     const auto places = placeBones(rig.bones, bones);
-    const float parentAngle = places[limb.upper].angle - bones[limb.upper][kTurn];
+    const double parentAngle = places[limb.upper].angle - bones[limb.upper][kTurn];
     // A limb is raised by way of its own side.
-    const float outwards = -60.0F * static_cast<float>(sideOf(limb.name));
-    const float angle = span(bones[limb.upper], between(rig, limb.upper, limb.lower),
+    const double outwards = -60.0 * sideOf(limb.name);
+    const double angle = span(bones[limb.upper], between(rig, limb.upper, limb.lower),
                              joint - rootOf(rig, limb, places), parentAngle, outwards);
     span(bones[limb.lower], between(rig, limb.lower, limb.end), target - joint, angle, 0);
 }
 
-void reach(const Rig& rig, const Limb& limb, Vec2 target, float bend,
+void reach(const Rig& rig, const Limb& limb, Vec2 target, double bend,
            std::vector<BonePose>& bones) {
     const Vec2 root = rootOf(rig, limb, placeBones(rig.bones, bones));
-    const float upper = lengthOf(between(rig, limb.upper, limb.lower));
-    const float lower = lengthOf(between(rig, limb.lower, limb.end));
-    const float wanted = std::max(lengthOf(target - root), 1.0F);
+    const double upper = between(rig, limb.upper, limb.lower).length();
+    const double lower = between(rig, limb.lower, limb.end).length();
+    const double wanted = std::max((target - root).length(), 1.0);
     const Vec2 along = (target - root) * (1 / wanted);
-    const float distance = std::min(wanted, (upper + lower) * kMostStretch);
+    const double distance = std::min(wanted, (upper + lower) * kMostStretch);
 
-    const float toJoint =
+    const double toJoint =
         distance >= upper + lower
             ? distance * upper / (upper + lower)
             : std::clamp((upper * upper - lower * lower + distance * distance) / (2 * distance),
                          -upper, upper);
-    const float out = std::sqrt(std::max(upper * upper - toJoint * toJoint, 0.0F));
-    const Vec2 outwards = Vec2{along.y, -along.x} * (sideOf(limb.name) < 0 ? -1.0F : 1.0F);
+    const double out = std::sqrt(std::max(upper * upper - toJoint * toJoint, 0.0));
+    const Vec2 outwards = Vec2{along.y, -along.x} * (sideOf(limb.name) < 0 ? -1.0 : 1.0);
     reachThrough(rig, limb, root + along * toJoint + outwards * (out * bend),
                  root + along * distance, bones);
 }

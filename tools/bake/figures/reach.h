@@ -14,6 +14,6 @@ void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target,
                   std::vector<BonePose>& bones);
 
 // With the joint of a hanging limb pointing outwards (bend 1), at the viewer (0) or inwards (-1).
-void reach(const Rig& rig, const Limb& limb, Vec2 target, float bend, std::vector<BonePose>& bones);
+void reach(const Rig& rig, const Limb& limb, Vec2 target, double bend, std::vector<BonePose>& bones);
 
 }  // namespace brambleden

@@ -14,10 +14,10 @@ namespace brambleden {
 // What a bone does without being told.
 struct Habits {
     std::vector<Influence> follows;  // Takes these shares of other bones' turns.
-    float hangs = 0;                 // Undoes this share of its parent's lean.
-    float swingLength = 0;           // Trails like a pendulum this long...
-    float swingRate = 0;             // ...that swings this often in a second.
-    float lag = 0;                   // Reaches its keys this many seconds late.
+    double hangs = 0;                 // Undoes this share of its parent's lean.
+    double swingLength = 0;           // Trails like a pendulum this long...
+    double swingRate = 0;             // ...that swings this often in a second.
+    double lag = 0;                   // Reaches its keys this many seconds late.
 };
 
 // Three bones in a row that can reach for a point. A planted limb keeps its end where it is put,
@@ -35,7 +35,7 @@ struct Bind {
     Lattice lattice;
     // Below this line, drawings move from one depth to another: an arm starts behind the body and
     // ends in front of it.
-    float split = 0;
+    double split = 0;
     std::map<std::string, std::string> splitDepths;
 };
 

@@ -25,7 +25,7 @@ std::string replaced(std::string text, std::string_view from, const std::string&
 bool Words::atNumber() const {
     if (done()) return false;
     char* end = nullptr;
-    std::strtof(words_[next_].c_str(), &end);
+    std::strtod(words_[next_].c_str(), &end);
     return *end == '\0';
 }
 
@@ -40,13 +40,13 @@ std::string Words::word() {
     return words_[next_++];
 }
 
-float Words::number() {
+double Words::number() {
     if (!atNumber()) fail("a number is missing");
-    return std::stof(word());
+    return std::stod(word());
 }
 
 Vec2 Words::point() {
-    const float x = number();
+    const double x = number();
     return {x, number()};
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/graph/geometry.h"
+#include "engine/geometry.h"
 
 namespace brambleden {
 
@@ -24,7 +24,7 @@ public:
     bool take(std::string_view word);
 
     std::string word();
-    float number();
+    double number();
     Vec2 point();
     std::vector<std::string> rest();
     void expectEnd() const;

@@ -7,7 +7,7 @@
 namespace brambleden {
 namespace {
 
-Vec2 signedPoint(Words& clause, float xSign) {
+Vec2 signedPoint(Words& clause, double xSign) {
     const Vec2 point = clause.point();
     return {point.x * xSign, point.y};
 }
@@ -52,7 +52,7 @@ std::vector<BonePose> Poser::solved(std::vector<BonePose> bones) const {
 
 // On either side, positive means outwards; in the middle, clockwise and to the right.
 Vec2 Poser::signsFor(const std::string& bone, bool mirrored) {
-    if (const auto side = static_cast<float>(sideOf(bone))) return {-side, side};
+    if (const int side = sideOf(bone)) return {-side, side};
     return mirrored ? Vec2{-1, -1} : Vec2{1, 1};
 }
 
@@ -81,8 +81,8 @@ void Poser::poseBone(int bone, Words& clause, bool mirrored, Stance& stance) con
     BonePose& held = stance.bones[bone];
     if (clause.atNumber()) held[kTurn] = clause.number() * turnSign;
     if (clause.take("aim")) {
-        const float angle = placeBones(rig_.bones, solved(stance.bones))[bone].angle;
-        held[kTurn] = std::remainder(held[kTurn] + clause.number() * turnSign - angle, 360.0F);
+        const double angle = placeBones(rig_.bones, solved(stance.bones))[bone].angle;
+        held[kTurn] = std::remainder(held[kTurn] + clause.number() * turnSign - angle, 360.0);
     }
     if (clause.take("move")) moveBy(held, signedPoint(clause, xSign));
     if (clause.take("to")) {
@@ -109,7 +109,7 @@ void Poser::poseLimb(const Limb& limb, Words& clause, bool mirrored, Stance& sta
     } else if (clause.take("to")) {
         const Vec2 target = signedPoint(clause, xSign);
         const auto joint = clause.take("via") ? signedPoint(clause, xSign) : std::optional<Vec2>();
-        const float bend = clause.take("bend") ? clause.number() : 1;
+        const double bend = clause.take("bend") ? clause.number() : 1;
         auto whole = solved(bones);
         const BonePlace carrier = carrierOf(clause, mirrored, placeBones(rig_.bones, whole),
                                             rig_.bones[limb.upper].parent);

@@ -1,16 +1,16 @@
-#include "engine/skeleton/track.h"
+#include "engine/skeleton/animation_track.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace brambleden {
 
-void Track::set(const Entry& entry) {
+void AnimationTrack::set(const Entry& entry) {
     waiting_.clear();
     start(entry);
 }
 
-void Track::add(const Entry& entry) {
+void AnimationTrack::add(const Entry& entry) {
     if (!current_.motion) return start(entry);
     if (waiting_.empty()) {
         const double round = current_.motion->duration;
@@ -19,7 +19,7 @@ void Track::add(const Entry& entry) {
     waiting_.push_back(entry);
 }
 
-void Track::advance(float seconds) {
+void AnimationTrack::advance(double seconds) {
     time_ += seconds;
     while (!waiting_.empty() && time_ >= end_) {
         const double leftOver = time_ - end_;
@@ -30,20 +30,20 @@ void Track::advance(float seconds) {
     }
 }
 
-Pose Track::pose() const {
-    if (!current_.motion) return Pose::atRest(skeleton_);
-    const Motion& motion = *current_.motion;
+SkeletonPose AnimationTrack::pose() const {
+    if (!current_.motion) return SkeletonPose::atRest(skeleton_);
+    const SkeletonMotion& motion = *current_.motion;
     const double time = current_.looped ? std::fmod(time_, motion.period)
-                                        : std::min<double>(time_, motion.duration);
-    Pose pose = Pose::during(skeleton_, motion, static_cast<float>(time));
+                                        : std::min(time_, motion.duration);
+    SkeletonPose pose = SkeletonPose::during(skeleton_, motion, time);
     if (left_ && time_ < motion.blend) {
-        const auto remaining = static_cast<float>(1 - time_ / motion.blend);
+        const auto remaining = 1 - time_ / motion.blend;
         pose.leanTowards(*left_, remaining * remaining * (3 - 2 * remaining));
     }
     return pose;
 }
 
-void Track::start(const Entry& entry) {
+void AnimationTrack::start(const Entry& entry) {
     // An animation that is replaced before any time has passed was never seen.
     if (current_.motion && time_ > 0) left_ = pose();
     current_ = entry;

@@ -10,25 +10,25 @@
 
 namespace brambleden {
 
-class Track {
+class AnimationTrack {
 public:
     // The name and the motion belong to the skeleton.
     struct Entry {
         std::string_view name;
-        const Motion* motion = nullptr;
+        const SkeletonMotion* motion = nullptr;
         bool looped = false;
     };
 
-    explicit Track(const Skeleton& skeleton) : skeleton_(skeleton) {}
+    explicit AnimationTrack(const Skeleton& skeleton) : skeleton_(skeleton) {}
 
     // Starts at once and drops whatever was queued.
     void set(const Entry& entry);
     // Starts when all before it have ended; a looped one ends with the round that it is in.
     void add(const Entry& entry);
-    void advance(float seconds);
+    void advance(double seconds);
 
     std::string_view current() const { return current_.name; }
-    Pose pose() const;
+    SkeletonPose pose() const;
 
 private:
     void start(const Entry& entry);
@@ -38,7 +38,7 @@ private:
     double time_ = 0;
     double end_ = 0;  // When the current animation gives way, if another is waiting.
     std::deque<Entry> waiting_;
-    std::optional<Pose> left_;  // The pose from which the current animation took over.
+    std::optional<SkeletonPose> left_;  // The pose from which the current animation took over.
 };
 
 }  // namespace brambleden
