@@ -98,9 +98,14 @@ void Rig::readBind(Words head, const std::vector<Words>& rows) {
     Lattice& lattice = added.lattice;
     while (!head.done()) lattice.columns.push_back(head.number());
     if (lattice.columns.empty()) lattice.columns = {0};
+    const bool left = sideOf(added.name) < 0;
+    if (left) {
+        std::ranges::reverse(lattice.columns);
+        for (double& column : lattice.columns) column = -column;
+    }
 
     for (const Words& written : rows) {
-        Words row = written.onSide(sideOf(added.name) < 0 ? 'l' : 'r');
+        Words row = written.onSide(left ? 'l' : 'r');
         if (row.take("split")) {
             added.split = row.number();
             while (!row.done()) {
@@ -113,6 +118,7 @@ void Rig::readBind(Words head, const std::vector<Words>& rows) {
         auto names = row.rest();
         if (names.size() == 1) names.resize(lattice.columns.size(), std::string(names[0]));
         if (names.size() != lattice.columns.size()) row.fail("name one bone, or one a column");
+        if (left) std::ranges::reverse(names);
         for (const auto& name : names) lattice.bones.push_back(bone(name));
     }
     std::erase_if(binds, [&](const Bind& other) { return other.name == added.name; });

@@ -108,15 +108,16 @@ void Poser::poseLimb(const Limb& limb, Words& clause, bool mirrored, Stance& sta
         if (clause.take("bend")) bones[limb.lower][kTurn] = clause.number();
     } else if (clause.take("to")) {
         const Vec2 target = signedPoint(clause, xSign);
-        const auto joint = clause.take("via") ? signedPoint(clause, xSign) : std::optional<Vec2>();
+        const bool via = clause.take("via");
+        const Vec2 joint = via ? signedPoint(clause, xSign) : Vec2{};
         const double bend = clause.take("bend") ? clause.number() : 1;
         auto whole = solved(bones);
         const BonePlace carrier = carrierOf(clause, mirrored, placeBones(rig_.bones, whole),
                                             rig_.bones[limb.upper].parent);
         // Followers such as a shoulder move with the limb, so the first answer is corrected.
         for (int round = 0; round < 2; ++round, whole = solved(bones)) {
-            if (joint) {
-                reachThrough(rig_, limb, carrier.carry(*joint), carrier.carry(target), whole);
+            if (via) {
+                reachThrough(rig_, limb, carrier.carry(joint), carrier.carry(target), whole);
             } else {
                 reach(rig_, limb, carrier.carry(target), bend, whole);
             }
