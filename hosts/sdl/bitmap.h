@@ -1,0 +1,50 @@
+// Pixels in memory, and the PNG files that they come from and go to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace brambleden {
+
+// The colours are multiplied by their alpha, so that clear pixels can't darken a scaled edge.
+struct Bitmap {
+    struct Pixel {
+        std::uint8_t b = 0;
+        std::uint8_t g = 0;
+        std::uint8_t r = 0;
+        std::uint8_t a = 0;
+    };
+
+    Bitmap() = default;
+    Bitmap(int width, int height) : width(width), height(height), pixels(width * height) {}
+
+    Pixel& at(int x, int y) { return pixels[y * width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
+    int pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
+
+    bool isOpaque() const;
+    // What is not wholly clear, from the top left, with the clear pixel that an edge fades into.
+    Rect paintedArea() const;
+    // The pixels with their colours divided by their alpha again.
+    std::vector<Pixel> straightPixels() const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+constexpr std::uint8_t timesAlpha(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+// The size of a PNG whose chunks are all there and undamaged. It decodes nothing.
+std::optional<Size> measurePng(std::string_view bytes);
+std::optional<Bitmap> decodePng(std::string_view bytes);
+std::optional<std::string> encodePng(const Bitmap& bitmap);
+
+}  // namespace brambleden

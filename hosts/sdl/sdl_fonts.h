@@ -1,0 +1,19 @@
+// Measures and paints letters with SDL_ttf.
+#pragma once
+
+#include "engine/ports/fonts.h"
+
+namespace brambleden {
+
+// It must outlive the fonts that it loads.
+class SdlFonts : public Fonts {
+public:
+    SdlFonts();
+    ~SdlFonts() override;
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    std::shared_ptr<Font> loadFont(const std::string& path) override;
+};
+
+}  // namespace brambleden

@@ -1,0 +1,103 @@
+#include "hosts/sdl/sdl_graphics.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/store/replace_file.h"
+#include "hosts/sdl/sdl_texture.h"
+#include "hosts/sdl/sdl_view.h"
+
+namespace brambleden {
+namespace {
+
+constexpr Color kClear{0, 0, 0, 0};
+
+// Light that is added covers nothing, so it brings no alpha.
+Color premultiplied(Color color, Blend blend) {
+    return {timesAlpha(color.r, color.a), timesAlpha(color.g, color.a),
+            timesAlpha(color.b, color.a), blend == Blend::Additive ? std::uint8_t{0} : color.a};
+}
+
+SDL_BlendMode straight(Blend blend) {
+    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Without a GPU, not blending makes a backdrop much cheaper.
+bool coversWhatIsBehind(const SdlTexture* texture, Blend blend, std::span<const Vertex> vertices) {
+    return blend == Blend::Normal && (!texture || texture->isOpaque()) &&
+           std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& path) {
+    return loadPicture(path, decoding_);
+}
+
+void SdlGraphics::present(const DrawList& list) {
+    SDL_Renderer* renderer = view_.renderer();
+    if (!renderer) return;
+    SDL_Rect frame{0, 0, static_cast<int>(list.size.width), static_cast<int>(list.size.height)};
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    frame.x = (width - frame.w) / 2;
+    frame.y = (height - frame.h) / 2;
+    SDL_RenderSetViewport(renderer, &frame);
+    draw(renderer, list, kBlack);
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlGraphics::savePng(const DrawList& list, const std::string& path) {
+    return save(list, kClear, path);
+}
+
+bool SdlGraphics::saveScreen(const DrawList& list, const std::string& path) {
+    return save(list, kBlack, path);
+}
+
+bool SdlGraphics::save(const DrawList& list, Color background, const std::string& path) {
+    SDL_Renderer* renderer = view_.renderer();
+    if (!renderer) return false;
+    Bitmap bitmap(list.size.width, list.size.height);
+    const TextureHandle target(SDL_CreateTexture(renderer, kBitmapFormat, SDL_TEXTUREACCESS_TARGET,
+                                                 bitmap.width, bitmap.height));
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return false;
+    draw(renderer, list, background);
+    const int failure = SDL_RenderReadPixels(renderer, nullptr, kBitmapFormat, bitmap.pixels.data(),
+                                             bitmap.pitch());
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (failure) return false;
+
+    const std::optional<std::string> png = encodePng(bitmap);
+    return png && replaceFile(path, *png);
+}
+
+void SdlGraphics::draw(SDL_Renderer* renderer, const DrawList& list, Color background) {
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer);
+    const bool premultiplies = blendsPremultiplied(renderer);
+
+    for (const DrawList::Batch& batch : list.batches) {
+        const auto* source = static_cast<const SdlTexture*>(batch.texture);
+        SDL_Texture* texture = source ? source->uploadedTo(renderer) : nullptr;
+        if (batch.indexCount == 0 || (source && !texture)) continue;
+        const std::span vertices(&list.vertices[batch.firstVertex], batch.vertexCount);
+
+        SDL_BlendMode mode = premultiplies ? premultiplied(batch.blend) : straight(batch.blend);
+        if (coversWhatIsBehind(source, batch.blend, vertices)) mode = SDL_BLENDMODE_NONE;
+        texture ? SDL_SetTextureBlendMode(texture, mode)
+                : SDL_SetRenderDrawBlendMode(renderer, mode);
+
+        corners_.clear();
+        for (const auto& [x, y, color, u, v] : vertices) {
+            const auto [r, g, b, a] = premultiplies ? premultiplied(color, batch.blend) : color;
+            // SDL refuses a whole batch for one corner that rounding has put off the texture.
+            corners_.push_back(
+                {{x, y}, {r, g, b, a}, {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}});
+        }
+        SDL_RenderGeometry(renderer, texture, corners_.data(), batch.vertexCount,
+                           &list.indices[batch.firstIndex], batch.indexCount);
+    }
+}
+
+}  // namespace brambleden

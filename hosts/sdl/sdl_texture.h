@@ -1,0 +1,30 @@
+// A texture whose pixels go to the renderer when it is first drawn.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/ports/graphics.h"
+#include "hosts/sdl/bitmap.h"
+#include "hosts/sdl/handles.h"
+
+namespace brambleden {
+
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+// How the bytes of a Bitmap::Pixel lie.
+inline constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_BGRA32;
+
+// The blend mode for colours that are multiplied by their alpha.
+SDL_BlendMode premultiplied(Blend blend);
+// SDL's software renderer, the last resort, blends straight colours only.
+bool blendsPremultiplied(SDL_Renderer* renderer);
+TextureHandle upload(SDL_Renderer* renderer, const Bitmap& bitmap);
+
+class SdlTexture : public Texture {
+public:
+    // Null when the renderer can't hold it.
+    virtual SDL_Texture* uploadedTo(SDL_Renderer* renderer) const = 0;
+    virtual bool isOpaque() const { return false; }
+};
+
+}  // namespace brambleden
