@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/actions/playback.h"
 #include "engine/engine.h"
@@ -48,6 +49,11 @@ void Director::replaceScene(const SceneFactory& make, double fadeSeconds) {
 
 void Director::pushScene(const SceneFactory& make) {
     if (isFading()) return;
+    if (inFrame_) {
+        // The scene first finishes its frame, in which it may yet ask to be replaced.
+        pendingCover_ = make;
+        return;
+    }
     input_.setScene(nullptr);
     stack_.push_back(make());
     directInput();
@@ -104,7 +110,11 @@ void Director::tick(double seconds) {
         outgoing_.reset();
         directInput();
     }
+
+    inFrame_ = true;
     stack_.back()->advanceTree(seconds);
+    inFrame_ = false;
+    if (pendingCover_) pushScene(std::exchange(pendingCover_, nullptr));
 }
 
 void Director::render(DrawList& list) const {

@@ -54,11 +54,13 @@ private:
     std::unique_ptr<Scene> outgoing_;
     // A scene may ask for its own end, so it is kept until the next frame begins.
     std::vector<std::unique_ptr<Scene>> retired_;
+    SceneFactory pendingCover_;
     Dispatcher input_;
     std::optional<Size> designSize_;
     double frameInterval_ = 1.0 / 60;
     double fadeSeconds_ = 0;
     double fadeElapsed_ = 0;
+    bool inFrame_ = false;
     bool outgoingHasTurn_ = false;
     bool animating_ = true;
     bool ended_ = false;

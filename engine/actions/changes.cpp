@@ -140,11 +140,11 @@ Action call(Callback callback) {
 }
 
 Action show() {
-    return atOnce([](Node& node) { node.show(); });
+    return atOnce([](Node& node) { node.setVisible(true); });
 }
 
 Action hide() {
-    return atOnce([](Node& node) { node.hide(); });
+    return atOnce([](Node& node) { node.setVisible(false); });
 }
 
 Action place(Vec2 place) {

@@ -62,8 +62,6 @@ public:
 
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
     int opacity() const { return opacity_; }
     void setOpacity(int opacity);
     Color tint() const { return tint_; }

@@ -25,7 +25,7 @@ TextField::TextField(Size size)
     setSize(size);
     setAnchor({0.5, 0.5});
     label_.setAnchor({0, 0.5});
-    caret_.hide();
+    caret_.setVisible(false);
     refresh();
     listen();
     enableUpdates();
