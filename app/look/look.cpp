@@ -1,0 +1,152 @@
+#include "app/look/look.h"
+
+#include "app/globals.h"
+#include "engine/random.h"
+
+namespace brambleden {
+namespace {
+
+using enum Wearable;
+
+constexpr int kNothing = -1;
+constexpr int kHairUnderCap = 10;
+
+constexpr Wearable kRampWardrobe[] = {Bracelet, Dress, Earring, Hairstyle, Necklace, Sandal};
+// In the order of MAKEUP_SEL, from its entry 1.
+constexpr Wearable kMakeup[] = {EyeShade, Blush, Lashes, Lipstick, EyeLens};
+
+// The first entries of DRESS_SEL, outside the ramp branch.
+constexpr int kDressEntry = 1;
+constexpr int kSandalEntry = 2;
+
+constexpr std::string_view kGestureTimer = "playGirlAn";
+constexpr std::string_view kGestures[] = {"Laugh",    "Look_left", "Look_right", "Random_1",
+                                          "Random_2", "Random_3",  "Random_4",   "Random_5"};
+
+void showItem(Figure& girl, Wearable kind, int item, bool shown) {
+    const Facing facing = girl.name() == kBackView ? Facing::Back : Facing::Front;
+    for (const std::string& slot : slotsOf(kind, item, facing)) girl.showSlot(slot, shown);
+}
+
+// Item 0 stays as it is.
+void takeOff(Figure& girl, Wearable kind) {
+    for (int item = 1; item <= lastItem(kind); ++item) showItem(girl, kind, item, false);
+}
+
+}  // namespace
+
+void wear(Figure& girl, Wearable kind, int item) {
+    for (int other = 0; other <= lastItem(kind); ++other) {
+        showItem(girl, kind, other, other == item);
+    }
+    const bool otherDanceDress = kind == DanceDress && item != 0;
+    if (otherDanceDress) girl.hideSlot("D_0_p");
+    if (otherDanceDress || kind == Dress) girl.hideSlot(kOwnSkirtBack);
+}
+
+void HideAllSlot(Figure& girl) {
+    if (girl.name() == kDanceGirl) {
+        takeOff(girl, DanceDress);
+        wear(girl, DanceSandal, kNothing);
+        return;
+    }
+    for (const std::string_view slot : kPropSlots) girl.hideSlot(slot);
+    for (const std::string_view slot : kYogaOutfit) girl.hideSlot(slot);
+    for (const Wearable kind : kRampWardrobe) takeOff(girl, kind);
+    for (const Wearable kind : kMakeup) takeOff(girl, kind);
+}
+
+void HideAllSlot(Figure& front, Figure& back) {
+    HideAllSlot(front);
+    HideAllSlot(back);
+}
+
+void manageSlot(Figure& girl, int type, int value) {
+    if (type >= 1 && type <= std::ssize(kRampWardrobe)) wear(girl, kRampWardrobe[type - 1], value);
+}
+
+void manageSlot(Figure& front, Figure& back, int type, int value) {
+    manageSlot(front, type, value);
+    manageSlot(back, type, value);
+}
+
+void manageDanceSlot(Figure& dancer, int type, int value) {
+    if (type == kDressEntry) wear(dancer, DanceDress, value);
+    if (type == kSandalEntry) wear(dancer, DanceSandal, value);
+}
+
+void manageInterviewSlot(Figure& girl, int type, int value) {
+    if (type == kDressEntry) wear(girl, Dress, value);
+    if (type == kSandalEntry) wear(girl, Sandal, value);
+}
+
+void manageInterviewSlot(Figure& front, Figure& back, int type, int value) {
+    manageInterviewSlot(front, type, value);
+    manageInterviewSlot(back, type, value);
+}
+
+void wearRampOutfit(Figure& front, Figure& back) {
+    for (int type = 1; type <= std::ssize(kRampWardrobe); ++type) {
+        manageSlot(front, back, type, DRESS_SEL[type]);
+    }
+}
+
+void wearDanceOutfit(Figure& dancer) {
+    for (const int type : {kDressEntry, kSandalEntry}) {
+        manageDanceSlot(dancer, type, DRESS_SEL[type]);
+    }
+}
+
+void wearInterviewOutfit(Figure& front, Figure& back) {
+    for (const int type : {kDressEntry, kSandalEntry}) {
+        manageInterviewSlot(front, back, type, DRESS_SEL[type]);
+    }
+}
+
+void MakeupCarry(Figure& girl, Lips lips) {
+    for (int tool = 1; tool <= std::ssize(kMakeup); ++tool) {
+        const Wearable kind = kMakeup[tool - 1];
+        if (kind != Lipstick || lips == Lips::Painted) wear(girl, kind, MAKEUP_SEL[tool]);
+    }
+    if (girl.name() == kDanceGirl) takeOff(girl, Earring);
+}
+
+void RandomLook(Figure& girl) {
+    for (const std::string_view slot : kPropSlots) girl.hideSlot(slot);
+    for (const Wearable kind : {EyeShade, Blush, Lashes, EyeLens, Bracelet, Dress, Earring,
+                                Hairstyle, Necklace, Sandal}) {
+        wear(girl, kind, randomInt(1, lastItem(kind)));
+    }
+}
+
+void SwimmingLook(Figure& girl) {
+    HideAllSlot(girl);
+    wear(girl, Hairstyle, kHairUnderCap);
+}
+
+void wearSwimwear(Figure& girl) {
+    wear(girl, Dress, kNothing);
+    girl.showSlot(kSwimmingCloth);
+}
+
+void YogaLook(Figure& back) {
+    HideAllSlot(back);
+    wear(back, Dress, kNothing);
+    for (const std::string_view slot : kYogaOutfit) back.showSlot(slot);
+}
+
+void playGirlAn(Figure& girl) {
+    const std::string_view gesture = kGestures[randomInt(0, std::ssize(kGestures) - 1)];
+    girl.playOnce(gesture);
+    girl.queueOnce("Idle_eb");
+    girl.queueOnce("Idle");
+    const double seconds = girl.duration(gesture) + girl.duration("Idle_eb") + girl.duration("Idle");
+    // An empty figure has nothing to wait for.
+    if (seconds > 0) girl.scheduleOnce(kGestureTimer, seconds, [&girl] { playGirlAn(girl); });
+}
+
+void stopGirlAn(Figure& girl) {
+    girl.unschedule(kGestureTimer);
+}
+
+}  // namespace brambleden
