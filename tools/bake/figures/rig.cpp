@@ -77,7 +77,7 @@ void Rig::readBone(Words words) {
     if (sideOf(added.name) < 0) added.pivot.x = -added.pivot.x;
 
     Habits habit;
-    while (words.take("follows")) habit.follows.push_back({bone(words.word()), words.number()});
+    while (words.take("follows")) habit.follows.insert({words.word(), words.number()});
     if (words.take("hangs")) habit.hangs = words.number();
     if (words.take("swings")) {
         habit.swingLength = words.number();

@@ -13,7 +13,7 @@ namespace brambleden {
 
 // What a bone does without being told.
 struct Habits {
-    std::vector<Influence> follows;  // Takes these shares of other bones' turns.
+    std::map<std::string, double> follows;  // Takes these shares of other bones' turns.
     double hangs = 0;                 // Undoes this share of its parent's lean.
     double swingLength = 0;           // Trails like a pendulum this long...
     double swingRate = 0;             // ...that swings this often in a second.

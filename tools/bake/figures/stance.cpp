@@ -24,7 +24,11 @@ void Poser::define(const std::string& name, std::vector<Words> lines) {
 }
 
 Stance Poser::atRest() const {
-    return {std::vector(rig_.bones.size(), kAtRest), std::vector(rig_.switches.size(), 0)};
+    Stance stance{std::vector(rig_.bones.size(), kAtRest), std::vector(rig_.switches.size(), 0)};
+    if (const auto rest = poses_.find("rest"); rest != poses_.end()) {
+        for (const Words& line : rest->second) apply({line}, stance);
+    }
+    return stance;
 }
 
 void Poser::apply(const Direction& direction, Stance& stance) const {
@@ -44,7 +48,7 @@ std::vector<BonePose> Poser::solved(std::vector<BonePose> bones) const {
     }
     for (std::size_t bone = 0; bone < bones.size(); ++bone) {
         for (const auto& [leader, share] : rig_.habits[bone].follows) {
-            bones[bone][kTurn] += bones[leader][kTurn] * share;
+            bones[bone][kTurn] += bones[rig_.bone(leader)][kTurn] * share;
         }
     }
     return bones;

@@ -31,6 +31,7 @@ public:
 
     void define(const std::string& name, std::vector<Words> lines);
 
+    // What every key starts from: the set-up pose, changed by the pose named "rest".
     Stance atRest() const;
     void apply(const Direction& direction, Stance& stance) const;
 
