@@ -159,6 +159,8 @@ bool FigureSource::readOwn(Words words, const std::filesystem::path& folder) {
         variant_ = {};
     } else if (words.take("sheet")) {
         readSheet(words, folder);
+    } else if (words.take("drop")) {
+        std::erase_if(layers_, [binds = words.rest()](const SheetLayer& layer) { return matches(layer.bind, binds); });
     } else if (words.take("hide")) {
         setAlpha(words.rest(), 0);
     } else if (words.take("show")) {
