@@ -13,6 +13,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kFramesPerSecond = 30;
 constexpr double kSwingDamping = 0.4;
 constexpr double kWidestSwing = 22;
+constexpr double kFastTurn = 330; // Degrees a second.
 constexpr BonePose kTolerances{0.06, 0.1, 0.1, 0.002, 0.001};
 
 using Frame = std::vector<BonePose>;
@@ -30,6 +31,7 @@ public:
         for (const Take::Wave& wave : take.waves) add(wave);
         for (Frame& frame : frames_) frame = poser.solved(frame);
         for (std::size_t bone = 0; bone < rig.bones.size(); ++bone) {
+            if (rig.habits[bone].shortening > 0) shorten(bone);
             if (rig.habits[bone].hangs > 0) hang(bone);
             if (rig.habits[bone].swingLength > 0) swing(bone);
         }
@@ -77,6 +79,15 @@ private:
         for (std::size_t frame = 0; frame < frames_.size(); ++frame) {
             const double turns = wave.cycles * timeOf(frame) / take_.length + wave.phase;
             frames_[frame][wave.bone][wave.channel] += wave.height * std::sin(2 * kPi * turns);
+        }
+    }
+
+    // An arm that is lifted passes in front of the body, not round its side like a clock's hand.
+    void shorten(std::size_t bone) {
+        for (std::size_t frame = 1; frame + 1 < frames_.size(); ++frame) {
+            const double turn = frames_[frame + 1][bone][kTurn] - frames_[frame - 1][bone][kTurn];
+            const double haste = std::tanh(turn / timeOf(2) / kFastTurn);
+            frames_[frame][bone][kScaleY] *= 1 - rig_.habits[bone].shortening * haste * haste;
         }
     }
 

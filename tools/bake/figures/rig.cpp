@@ -83,6 +83,7 @@ void Rig::readBone(Words words) {
         habit.swingLength = words.number();
         habit.swingRate = words.number();
     }
+    if (words.take("shortens")) habit.shortening = words.number();
     if (words.take("lags")) habit.lag = words.number();
     words.expectEnd();
 

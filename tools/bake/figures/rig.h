@@ -17,6 +17,7 @@ struct Habits {
     double hangs = 0;                 // Undoes this share of its parent's lean.
     double swingLength = 0;           // Trails like a pendulum this long...
     double swingRate = 0;             // ...that swings this often in a second.
+    double shortening = 0; // Loses this share of its length in a fast turn.
     double lag = 0;                   // Reaches its keys this many seconds late.
 };
 
