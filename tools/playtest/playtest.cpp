@@ -71,7 +71,10 @@ void Playtest::touch(const std::string& command, Vec2 point) {
 void Playtest::set(ScriptLine& line) {
     const std::string name = line.word("a name");
     const std::string value = line.rest("a value");
-    trace().silently([&] { setGlobalOrKey(name, value); });
+    if (setGlobal(name, value)) return;
+    trace().setMuted(true);
+    storeKey(name, value);
+    trace().setMuted(false);
 }
 
 bool Playtest::autoplay(ScriptLine& line) {

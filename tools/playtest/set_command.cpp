@@ -60,9 +60,24 @@ void assign(std::span<T> global, std::string_view index, const std::string& valu
                             ? parseNumber<std::size_t>(index.substr(1, index.size() - 2))
                             : std::nullopt;
     if (!number || *number >= global.size()) {
-        throw ScriptError("expected an index from [0] to [" + std::to_string(global.size() - 1) + "]");
+        throw ScriptError("expected an index from [0] to [" + std::to_string(global.size() - 1) +
+                          "]");
     }
     global[*number] = parse<T>(value);
+}
+
+}  // namespace
+
+bool setGlobal(const std::string& name, const std::string& value) {
+    const std::string stem = name.substr(0, name.find('['));
+    const std::string index = name.substr(stem.size());
+    const auto global = kGlobals.find(stem);
+    if (global == kGlobals.end()) {
+        if (!index.empty()) throw ScriptError("there is no global " + stem);
+        return false;
+    }
+    std::visit([&](auto target) { assign(target, index, value); }, global->second);
+    return true;
 }
 
 void storeKey(const std::string& key, const std::string& value) {
@@ -75,20 +90,6 @@ void storeKey(const std::string& key, const std::string& value) {
         store().setString(key, value);
     }
     store().flush();
-}
-
-}  // namespace
-
-void setGlobalOrKey(const std::string& name, const std::string& value) {
-    const std::string stem = name.substr(0, name.find('['));
-    const std::string index = name.substr(stem.size());
-    if (const auto global = kGlobals.find(stem); global != kGlobals.end()) {
-        std::visit([&](auto target) { assign(target, index, value); }, global->second);
-    } else if (index.empty()) {
-        storeKey(name, value);
-    } else {
-        throw ScriptError("there is no global " + stem);
-    }
 }
 
 }  // namespace brambleden

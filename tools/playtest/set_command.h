@@ -5,8 +5,10 @@
 
 namespace brambleden {
 
-// Sets the global of that name, such as RSCENENO or DRESS_SEL[1]; any other name is a key to store.
+// Sets the global of that name, such as RSCENENO or DRESS_SEL[1]. False if there is none.
 // Throws a ScriptError for an index or a value that does not suit the global.
-void setGlobalOrKey(const std::string& name, const std::string& value);
+bool setGlobal(const std::string& name, const std::string& value);
+// Stores the value as a number, a bool or a text, whichever it looks like, and flushes.
+void storeKey(const std::string& key, const std::string& value);
 
 }  // namespace brambleden

@@ -17,10 +17,6 @@ bool beginsWithFields(std::string_view line, std::string_view fields) {
            (line.size() == head.size() || line[head.size()] == '\t');
 }
 
-void unmute(bool* muted) {
-    *muted = false;
-}
-
 void appendField(std::string& line, std::string_view field) {
     if (!line.empty()) line += '\t';
     for (const char letter : field) {
@@ -39,12 +35,6 @@ void TraceLog::write(const std::vector<std::string>& fields) {
     std::string& line = lines_.emplace_back();
     for (const std::string& field : fields) appendField(line, field);
     if (echo_) *echo_ << format("%.3f\t", clock_) << line << '\n';
-}
-
-void TraceLog::silently(const std::function<void()>& work) {
-    muted_ = true;
-    const Handle<bool, unmute> untilDone(&muted_);
-    work();
 }
 
 int TraceLog::count(std::string_view fields, std::size_t firstLine) const {

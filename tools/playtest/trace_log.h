@@ -1,7 +1,6 @@
 // Writes down what the game does, one event a line. It stands in for the host and the speakers.
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -19,8 +18,7 @@ public:
 
     void write(const std::vector<std::string>& fields);
     void setClock(double seconds) { clock_ = seconds; }
-    // Nothing that happens in `work` is written down.
-    void silently(const std::function<void()>& work);
+    void setMuted(bool muted) { muted_ = muted; }
 
     // How many lines begin with these whole fields, given with blanks between: "scene Makeup".
     int count(std::string_view fields, std::size_t firstLine = 0) const;
