@@ -9,6 +9,9 @@
 // Makeovers
 
 // Dress-up rooms
+#include "scenes/dressup/cabin_rooms.h"
+#include "scenes/dressup/dressing_rooms.h"
+#include "scenes/dressup/theme_room.h"
 
 // Shows
 
@@ -29,6 +32,11 @@ SceneTable sceneTable() {
         // Makeovers
 
         // Dress-up rooms
+        {SceneId::DressUpD, "DressUpD", DressUpD::createScene},
+        {SceneId::DressUpR, "DressUpR", DressUpR::createScene},
+        {SceneId::DressUpD2, "DressUpD2", DressUpD2::createScene},
+        {SceneId::DressUpR2, "DressUpR2", DressUpR2::createScene},
+        {SceneId::DressUpR22, "DressUpR22", DressUpR22::createScene},
 
         // Shows
 

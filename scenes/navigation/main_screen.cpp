@@ -3,6 +3,7 @@
 #include "app/kit/motions.h"
 #include "app/kit/opacity_state.h"
 #include "app/kit/spotlights.h"
+#include "app/look/look.h"
 #include "app/qvlads.h"
 #include "app/scene_id.h"
 #include "app/sounds.h"
@@ -69,7 +70,9 @@ Sprite& MainScreen::addStageAndTitle() {
 }
 
 Sprite& MainScreen::addHeroineAndPlayButton() {
-    Gen.GetSkeletonAnimation(*this, 1, "QRT0810_main_girl", {165, 0}, "Random_5");
+    Figure& heroine = Gen.GetSkeletonAnimation(*this, 1, kMainGirl, {165, 0}, "Random_5");
+    RandomLook(heroine);
+    playGirlAn(heroine);
     Gen.GetSprite(*this, 1, "MSDhol.png", {540, 75});
 
     Sprite& button = Gen.GetSprite(*this, 1, "MSPlayBtn.png", {550, -340});
