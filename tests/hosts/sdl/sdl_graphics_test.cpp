@@ -1,0 +1,93 @@
+#include "hosts/sdl/sdl_graphics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/files.h"
+#include "engine/graph/canvas.h"
+#include "engine/store/replace_file.h"
+#include "hosts/sdl/bitmap.h"
+#include "hosts/sdl/offscreen_view.h"
+#include "hosts/sdl/sdl_fonts.h"
+#include "tools/playtest/temporary_folder.h"
+
+namespace brambleden {
+namespace {
+
+class SdlGraphicsTest : public testing::Test {
+protected:
+    static constexpr Size kTarget{64, 64};
+
+    // Clear, but for a white square from (3, 2) to (5, 4).
+    static std::string dotPng() {
+        Bitmap dot(8, 8);
+        dot.at(3, 2) = dot.at(4, 2) = dot.at(3, 3) = dot.at(4, 3) = {255, 255, 255, 255};
+        return *encodePng(dot);
+    }
+
+    std::shared_ptr<Texture> load(const std::string& bytes) {
+        replaceFile(folder / "in.png", bytes);
+        return graphics.loadTexture(folder / "in.png");
+    }
+
+    Bitmap saved() {
+        EXPECT_TRUE(graphics.savePng(list, folder / "out.png"));
+        return decodePng(readWholeFile(folder / "out.png").value()).value();
+    }
+
+    TemporaryFolder folder;
+    OffscreenView view{kTarget};
+    SdlGraphics graphics{view, Decoding::Ahead};
+    SdlFonts fonts;
+    DrawList list;
+    Canvas canvas{list, kTarget};
+};
+
+TEST_F(SdlGraphicsTest, APictureKnowsItsSizeAndWhereItIsPainted) {
+    const auto dot = load(dotPng());
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->size(), Size(8, 8));
+    EXPECT_EQ(dot->paintedArea(), Rect(2, 1, 4, 4));
+}
+
+TEST_F(SdlGraphicsTest, APictureThatIsCutShortOrDamagedAnywhereIsMissing) {
+    const std::string whole = dotPng();
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        std::string damaged = whole;
+        damaged[i] ^= 0x40;
+        EXPECT_FALSE(measurePng(damaged)) << i;
+        EXPECT_FALSE(measurePng(whole.substr(0, i))) << i;
+    }
+    EXPECT_FALSE(load(whole.substr(0, 40)));
+    EXPECT_FALSE(graphics.loadTexture(folder / "absent.png"));
+}
+
+TEST_F(SdlGraphicsTest, AScaledAndFadedPictureIsSavedWithItsAlphaAndNoDarkFringe) {
+    const auto dot = load(dotPng());
+    canvas.drawQuad(stretchOver(kTarget, kTarget), {{0, 0}, kTarget}, {dot.get(), kWhite.faded(128)},
+                    {0, 0, 8, 8});
+    const Bitmap picture = saved();
+    EXPECT_NEAR(picture.at(32, 24).a, 128, 2);
+    EXPECT_EQ(picture.at(32, 48).a, 0);
+    for (const Bitmap::Pixel pixel : picture.pixels) ASSERT_NEAR(pixel.r, pixel.a, 2);
+
+    EXPECT_FALSE(graphics.savePng(list, folder / "no/such/folder.png"));
+}
+
+TEST_F(SdlGraphicsTest, LettersStandOnTheBaselineAndTheirOutlineSurroundsThem) {
+    const auto font = fonts.loadFont(BRAMBLEDEN_RESOURCES "/fonts/arial.ttf");
+    ASSERT_TRUE(font);
+    const Glyph body = font->glyph('H', {.pixels = 100});
+    EXPECT_NEAR(body.offset.y - body.area.height, 0, 2);
+    EXPECT_NEAR(body.offset.x + body.area.width / 2, font->advance('H') * 100 / 2, 2);
+
+    const Glyph outline = font->glyph('H', {.pixels = 100, .outline = 3});
+    EXPECT_EQ(outline.offset, body.offset + Vec2(-3, 3));
+    EXPECT_EQ(outline.area.width, body.area.width + 6);
+    EXPECT_EQ(outline.texture, body.texture);
+
+    EXPECT_FALSE(font->glyph(' ', {.pixels = 100}).texture);
+    EXPECT_FALSE(fonts.loadFont(BRAMBLEDEN_RESOURCES "/BGMusic.mp3"));
+}
+
+}  // namespace
+}  // namespace brambleden
