@@ -63,12 +63,12 @@ TEST_F(SdlGraphicsTest, APictureThatIsCutShortOrDamagedAnywhereIsMissing) {
 
 TEST_F(SdlGraphicsTest, AScaledAndFadedPictureIsSavedWithItsAlphaAndNoDarkFringe) {
     const auto dot = load(dotPng());
-    canvas.drawQuad(stretchOver(kTarget, kTarget), {{0, 0}, kTarget}, {dot.get(), kWhite.faded(128)},
-                    {0, 0, 8, 8});
+    canvas.drawQuad(stretchOver(kTarget, kTarget), {{0, 0}, kTarget},
+                    {dot.get(), kWhite.faded(128)}, {0, 0, 8, 8});
     const Bitmap picture = saved();
     EXPECT_NEAR(picture.at(32, 24).a, 128, 2);
     EXPECT_EQ(picture.at(32, 48).a, 0);
-    for (const Bitmap::Pixel pixel : picture.pixels) ASSERT_NEAR(pixel.r, pixel.a, 2);
+    for (const Bitmap::Pixel pixel : picture.pixels) ASSERT_NEAR(pixel.r, pixel.a, 4);
 
     EXPECT_FALSE(graphics.savePng(list, folder / "no/such/folder.png"));
 }

@@ -35,8 +35,10 @@ TestLayer& show() {
 class Chores : public SceneFrame {
 public:
     Chores() : SceneFrame(SceneId::LevelScreen, "BlackBg.png") {
-        awaitTap(0.5, {.area = {600, 700, 20, 20}}, [this] { AllTouchSetAfter(1); });
-        scheduleOnce("tool", 2, [this] { needsRubbing_ = true; });
+        awaitTap(0.5, {.area = {600, 700, 20, 20}}, [this] {
+            needsRubbing_ = true;
+            AllTouchSetAfter(1);
+        });
     }
 
 private:
@@ -66,7 +68,8 @@ private:
 };
 
 TEST(Playtest, TracesTheLaunchAndRestartsTheClockOnOpen) {
-    const std::string trace = traceOf("wait 4.5  # to the title\n\nset RSCENENO 3\nopen LevelScreen");
+    const std::string trace =
+        traceOf("wait 4.5  # to the title\n\nset RSCENENO 3\nopen LevelScreen");
     EXPECT_THAT(trace, StartsWith("0.000\tsound\tBGMusic.mp3\t1\n0.000\tsaved\tMonkey\ttrue\n"));
     EXPECT_THAT(trace, HasSubstr("4.000\tscene\tMainScreen\t1\n"));
     EXPECT_THAT(trace, HasSubstr("0.000\tscene\tLevelScreen\t3\n"));
@@ -89,8 +92,9 @@ TEST(Playtest, SetsGlobalsAndKeysWithoutATrace) {
 
 TEST(Playtest, NamesTheBadLine) {
     Playtest game;
-    for (const std::string line : {"jump", "wait", "wait soon", "wait -1", "wait nan", "tap 1", "up 1",
-                                   "open Nowhere", "auto 5", "set DRESS_SEL[8] 1", "set SNAP x"}) {
+    for (const std::string line :
+         {"jump", "wait", "wait soon", "wait -1", "wait nan", "tap 1", "up 1", "open Nowhere",
+          "auto 5", "set DRESS_SEL[8] 1", "set SNAP x"}) {
         EXPECT_THAT([&] { game.run("wait 0\n" + line); },
                     ThrowsMessage<ScriptError>(StartsWith("line 2: " + line)));
     }
@@ -106,7 +110,7 @@ TEST(Playtest, DumpsOnlyWhatCanBeSeen) {
     };
     Node& shown = place(layer, {100, 200});
     shown.setScale(2);
-    place(layer, {100, 200}).hide();
+    place(layer, {100, 200}).setVisible(false);
     place(layer, {100, 200}).setOpacity(0);
     place(layer, {100, 200}).setScale(0);
     place(layer, {100, 2000});
@@ -117,8 +121,9 @@ TEST(Playtest, DumpsOnlyWhatCanBeSeen) {
 
     const std::size_t start = game.trace().lines().size();
     game.run("dump");
-    EXPECT_THAT(std::span(game.trace().lines()).subspan(start),
-                ElementsAre("label\t60\t160\tOne\\ntwo", "sprite\tCloseNormal.png\t100\t200\t80\t80"));
+    EXPECT_THAT(
+        std::span(game.trace().lines()).subspan(start),
+        ElementsAre("label\t60\t160\tOne\\ntwo", "sprite\tCloseNormal.png\t100\t200\t80\t80"));
 }
 
 TEST(Playtest, TheSameSeedGivesTheSameMonkey) {
