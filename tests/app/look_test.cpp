@@ -85,7 +85,7 @@ TEST_F(LookTest, SheStartsInHerOwnClothesWithAMouthAndNoMakeup) {
     const Names backSetUp = behind.shownSlots();
     EXPECT_THAT(frontSetUp, IsSupersetOf({"D_0", "D_0_p", "D_0_p_b", "Hair_0", "Hair_back_0", "Shoes_l_0_f", "Shoes_r_0_f",
                                           "Ilase_0", "Iball_0", "Iblink_0", "mouth", "slip"}));
-    EXPECT_THAT(backSetUp, UnorderedElementsAre("skin", "slip", "props", "Hair_0", "D_0", "D_0_p", "Shoes_l_0", "Shoes_R_0"));
+    EXPECT_THAT(backSetUp, UnorderedElementsAre("shadow", "skin", "slip", "props", "Hair_0", "D_0", "D_0_p", "Shoes_l_0", "Shoes_R_0"));
     HideAllSlot(front, behind);
     EXPECT_EQ(front.shownSlots(), frontSetUp);
     EXPECT_EQ(behind.shownSlots(), backSetUp);

@@ -37,7 +37,7 @@ Vec2 between(const Rig& rig, int from, int to) {
 
 }  // namespace
 
-void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target,
+void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target, Fold fold,
                   std::vector<BonePose>& bones) {
     const auto places = placeBones(rig.bones, bones);
     const double parentAngle = places[limb.upper].angle - bones[limb.upper][kTurn];
@@ -45,7 +45,7 @@ void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target,
     const double outwards = -60.0 * sideOf(limb.name);
     const double angle = span(bones[limb.upper], between(rig, limb.upper, limb.lower),
                              joint - rootOf(rig, limb, places), parentAngle, outwards);
-    span(bones[limb.lower], between(rig, limb.lower, limb.end), target - joint, angle, 0);
+    span(bones[limb.lower], between(rig, limb.lower, limb.end), target - joint, angle, outwards * static_cast<int>(fold));
 }
 
 void reach(const Rig& rig, const Limb& limb, Vec2 target, double bend,
@@ -65,7 +65,7 @@ void reach(const Rig& rig, const Limb& limb, Vec2 target, double bend,
     const double out = std::sqrt(std::max(upper * upper - toJoint * toJoint, 0.0));
     const Vec2 outwards = Vec2{along.y, -along.x} * (sideOf(limb.name) < 0 ? -1.0 : 1.0);
     reachThrough(rig, limb, root + along * toJoint + outwards * (out * bend),
-                 root + along * distance, bones);
+                 root + along * distance, Fold::Shortest, bones);
 }
 
 }  // namespace brambleden

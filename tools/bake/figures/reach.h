@@ -9,8 +9,11 @@
 
 namespace brambleden {
 
+// The way round by which a joint that is bent nearly double gets there.
+enum class Fold { Inwards = -1, Shortest, Outwards };
+
 // With the middle joint at `joint`.
-void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target,
+void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target, Fold fold,
                   std::vector<BonePose>& bones);
 
 // With the joint of a hanging limb pointing outwards (bend 1), at the viewer (0) or inwards (-1).

@@ -114,6 +114,7 @@ void Poser::poseLimb(const Limb& limb, Words& clause, bool mirrored, Stance& sta
         const Vec2 target = signedPoint(clause, xSign);
         const bool via = clause.take("via");
         const Vec2 joint = via ? signedPoint(clause, xSign) : Vec2{};
+        const Fold fold = clause.take("inwards") ? Fold::Inwards : clause.take("outwards") ? Fold::Outwards : Fold::Shortest;
         const double bend = clause.take("bend") ? clause.number() : 1;
         auto whole = solved(bones);
         const BonePlace carrier = carrierOf(clause, mirrored, placeBones(rig_.bones, whole),
@@ -121,7 +122,7 @@ void Poser::poseLimb(const Limb& limb, Words& clause, bool mirrored, Stance& sta
         // Followers such as a shoulder move with the limb, so the first answer is corrected.
         for (int round = 0; round < 2; ++round, whole = solved(bones)) {
             if (via) {
-                reachThrough(rig_, limb, carrier.carry(joint), carrier.carry(target), whole);
+                reachThrough(rig_, limb, carrier.carry(joint), carrier.carry(target), fold, whole);
             } else {
                 reach(rig_, limb, carrier.carry(target), bend, whole);
             }
