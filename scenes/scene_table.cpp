@@ -18,6 +18,8 @@
 // Events
 
 // Stories
+#include "scenes/story/round_one/r1_story1.h"
+#include "scenes/story/round_one/r1_story2.h"
 
 namespace brambleden {
 
@@ -43,6 +45,8 @@ SceneTable sceneTable() {
         // Events
 
         // Stories
+        {SceneId::R1Story1, "R1Story1", R1Story1::createScene},
+        {SceneId::R1Story2, "R1Story2", R1Story2::createScene},
     };
     return kScenes;
 }
