@@ -58,7 +58,8 @@ void SalonCall::talk() {
         {salon, {"Yes, speak up. ", "SlnGirlSnd1.mp3"}},
         {heroine, {"I want to book an appointment so can you please book? ", "MainGirlSnd9.mp3"}},
         {salon, offer},
-        {heroine, {format("My name is %s. ", firstName().c_str()), NamedVoiceClip("MainGirl%s.mp3")}},
+        {heroine,
+         {format("My name is %s. ", firstName().c_str()), NamedVoiceClip("MainGirl%s.mp3")}},
         {salon, booking_.confirmation},
         {heroine, {"Ok, thank you. ", "MainGirlSnd10.mp3"}},
     };

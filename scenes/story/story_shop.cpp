@@ -9,8 +9,12 @@ StoryShop::StoryShop(SceneFrame& scene, Callback ending)
       ending_(std::move(ending)),
       room_(scene, {.fontSize = 28}),
       veil_(scene.add<BlackVeil>()),
-      shop_(scene.add<ShopPop>(veil_, ShopKind::Story, ShopOwner{.onClose = [this] { celebrate(); }})) {
-    const Line need = musing("I have to purchase online some clothes and accessories for dance performance and rampwalk. ", "MainGirlSnd15.mp3");
+      shop_(scene.add<ShopPop>(veil_, ShopKind::Story,
+                               ShopOwner{.onClose = [this] { celebrate(); }})) {
+    const Line need = musing(
+        "I have to purchase online some clothes and accessories for dance performance and "
+        "rampwalk. ",
+        "MainGirlSnd15.mp3");
     room_.think(3, {need}, [this] { awaitTablet(); });
 }
 

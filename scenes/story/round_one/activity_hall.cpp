@@ -13,7 +13,9 @@ ActivityHall::ActivityHall(SceneFrame& scene)
       board_(scene.add<ChainBoard>(BoardStyle{.z = 2, .textY = 280})) {
     scene.background().setPicture("S4BGB.png");
     const Notice notice{
-        .text = "Judge's stage is to be decorated in the activity hall. Tap on the activity hall button. ",
+        .text =
+            "Judge's stage is to be decorated in the activity hall. Tap on the activity hall "
+            "button. ",
         .clip = "BoradSnd4.mp3",
         .hold = 1,
         .typing = {.letterTime = 0.06},

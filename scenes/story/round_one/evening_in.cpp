@@ -10,7 +10,9 @@ Booking forTomorrow() {
         .phoneZone = {340, 155, 100, 150},
         .tail = Tail::RightOfCentre,
         .bubblePlace = {534, 721},
-        .offer = {"Ok. But sorry for today we have enough booking. So please come tomorrow. So what's your name? ", "SlnGirlSnd2.mp3"},
+        .offer = {"Ok. But sorry for today we have enough booking. So please come tomorrow. So "
+                  "what's your name? ",
+                  "SlnGirlSnd2.mp3"},
         .confirmation = {"Ok so i booked your appointment for tomorrow. ", "SlnGirlSnd3.mp3"},
     };
 }
@@ -27,7 +29,9 @@ EveningIn::EveningIn(SceneFrame& scene)
 
 void EveningIn::getBored() {
     room_.fallToThinking();
-    const Line line{"I get bored so i will watch some videos related to a fashion show on my laptop. ", "MainGirlSnd11.mp3"};
+    const Line line{
+        "I get bored so i will watch some videos related to a fashion show on my laptop. ",
+        "MainGirlSnd11.mp3"};
     room_.bubble.say(4, line, [this] { awaitLaptop(); });
 }
 

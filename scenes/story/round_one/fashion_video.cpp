@@ -14,7 +14,6 @@ constexpr double kWalkTime = 3;
 // The model's three routines, and how many poses each has.
 constexpr int kPoseCounts[] = {3, 5, 5};
 
-
 Action looping(Figure& figure, const char* animation) {
     return call([&figure, animation] { figure.play(animation); });
 }
@@ -24,7 +23,8 @@ Action looping(Figure& figure, const char* animation) {
 FashionVideo::FashionVideo()
     : Sprite("S2Hm2Laptop.png"),
       screen_(Gen.GetSprite(*this, 1, "S2Hm2LaptopFAn1.png", centre())),
-      model_(Gen.GetSkeletonAnimation(screen_, kModelScale, "QRT0810_girl_2", kEntrance, "Idle_eb")),
+      model_(
+          Gen.GetSkeletonAnimation(screen_, kModelScale, "QRT0810_girl_2", kEntrance, "Idle_eb")),
       backView_(Gen.GetSkeletonAnimation(screen_, kModelScale, kBackView, kRunwayEnd, "Idle")) {
     setPosition(designCentre());
     setScale(0);

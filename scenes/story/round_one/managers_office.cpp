@@ -14,12 +14,26 @@ constexpr Rect kTablet{240, 385, 100, 100};
 
 std::vector<Turn> conversation(SpeechBubble& heroine, SpeechBubble& manager) {
     return {
-        {heroine, {"Hello sir, i want to participate in the event. So please give me the detail about the event. ", "MainGirlSnd2.mp3"}},
-        {manager, {"Ok that's good. It will be a great experience for your future. ", "ProfSnd1.mp3"}},
-        {manager, {"The event will be organize after 10 days in activity hall of our college. There are 2 different rounds in the event. One is dance and other is rampwalk. ", "ProfSnd2.mp3"}},
-        {manager, {"The judges will give you the score according to your performance and the score will be combine, whoever obtained the high score will be win. ", "ProfSnd3.mp3"}},
-        {heroine, {"Ok i understand about the event. Please tell me how i can participate sir? ", "MainGirlSnd3.mp3"}},
-        {manager, {"Ok for the event you have to fill the form and submit it. Best of luck. ", "ProfSnd4.mp3"}},
+        {heroine,
+         {"Hello sir, i want to participate in the event. So please give me the detail about the "
+          "event. ",
+          "MainGirlSnd2.mp3"}},
+        {manager,
+         {"Ok that's good. It will be a great experience for your future. ", "ProfSnd1.mp3"}},
+        {manager,
+         {"The event will be organize after 10 days in activity hall of our college. There are 2 "
+          "different rounds in the event. One is dance and other is rampwalk. ",
+          "ProfSnd2.mp3"}},
+        {manager,
+         {"The judges will give you the score according to your performance and the score will be "
+          "combine, whoever obtained the high score will be win. ",
+          "ProfSnd3.mp3"}},
+        {heroine,
+         {"Ok i understand about the event. Please tell me how i can participate sir? ",
+          "MainGirlSnd3.mp3"}},
+        {manager,
+         {"Ok for the event you have to fill the form and submit it. Best of luck. ",
+          "ProfSnd4.mp3"}},
     };
 }
 

@@ -1,10 +1,10 @@
 #include "scenes/story/round_one/r1_story2.h"
 
-#include "scenes/story/story_shop.h"
 #include "scenes/story/round_one/activity_hall.h"
 #include "scenes/story/round_one/contest_morning.h"
 #include "scenes/story/round_one/home_for_the_day.h"
 #include "scenes/story/round_one/leaving_salon.h"
+#include "scenes/story/story_shop.h"
 
 namespace brambleden {
 
