@@ -7,6 +7,8 @@
 #include "scenes/navigation/main_screen.h"
 
 // Makeovers
+#include "scenes/makeover/makeup.h"
+#include "scenes/makeover/spa_view.h"
 
 // Dress-up rooms
 #include "scenes/dressup/cabin_rooms.h"
@@ -32,6 +34,10 @@ SceneTable sceneTable() {
         {SceneId::Ad_Popup, "Ad_Popup", Ad_Popup::createScene},
 
         // Makeovers
+        {SceneId::Makeup, "Makeup", Makeup::createScene},
+        {SceneId::Makeup2, "Makeup2", Makeup2::createScene},
+        {SceneId::SpaView, "SpaView", SpaView::createScene},
+        {SceneId::SpaView2, "SpaView2", SpaView2::createScene},
 
         // Dress-up rooms
         {SceneId::DressUpD, "DressUpD", DressUpD::createScene},

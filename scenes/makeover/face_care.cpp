@@ -94,7 +94,7 @@ void FaceCare::layPad(const Rect& tip) {
 }
 
 void FaceCare::padLaid(Sprite& pad) {
-    pad.show();
+    pad.setVisible(true);
     Gen.PlayCompPar(scene_, pad.position());
     if (++padsLaid_ == 1) {
         if (step_ == EyeMasks) tool().setPicture("SpaEyemask2U.png");

@@ -92,7 +92,7 @@ void FaceCounter::takeAway(FaceStep step, WithSound sound) {
 }
 
 void FaceCounter::pickUp(FaceStep step, int portion) {
-    gap(step, portion).hide();
+    gap(step, portion).setVisible(false);
     tool(step).takeFrom(handle(step).position());
 }
 
@@ -100,7 +100,7 @@ void FaceCounter::putBack(FaceStep step, int portion, Callback then) {
     CareTool& held = tool(step);
     const Vec2 home = settingOf(step).home;
     held.run(sequence(step == FaceStep::Cream ? held.glideTo(home) : held.stowAt(home),
-                      call([this, step, portion] { gap(step, portion).show(); }),
+                      call([this, step, portion] { gap(step, portion).setVisible(true); }),
                       call(std::move(then))));
 }
 

@@ -91,7 +91,7 @@ int Limb::file(const Rect& tip) {
 }
 
 void Limb::paintNail(int nail) {
-    oldPolish_[nail]->hide();
+    oldPolish_[nail]->setVisible(false);
     Sprite& flake = Gen.GetSprite(scene_, 1, name_ + "Nail2.png", nailPlace(nail), 6);
     flake.run(sequence(together(jumpBy(0.5, {0, 0}, 75, 1), rotateBy(0.5, 360)), removeSelf()));
 }

@@ -63,18 +63,18 @@ void MakeupPanels::takeAway() {
 void MakeupPanels::showItems(MakeupTool tool) {
     hideItems();
     ScrollView& view = *stripOf(tool).view;
-    view.show();
+    view.setVisible(true);
     view.jumpTo(ScrollView::Edge::Right);
     view.scrollTo(ScrollView::Edge::Left, 0.5);
 }
 
 void MakeupPanels::hideItems() {
-    for (const Strip& strip : strips_) strip.view->hide();
+    for (const Strip& strip : strips_) strip.view->setVisible(false);
 }
 
 void MakeupPanels::unlock(MakeupItem item) {
     videoFlag(item) = 1;
-    stripOf(item.tool).badges[item.number - 1]->hide();
+    stripOf(item.tool).badges[item.number - 1]->setVisible(false);
 }
 
 void MakeupPanels::setEnabled(bool enabled) {

@@ -21,7 +21,7 @@ Sprite& seatHer(SceneFrame& scene) {
     Gen.GetSprite(face, 1, "SpaLip1.png", {247, 588});
     Gen.GetSprite(face, 1, "SpaEyeLash.png", {247, 699});
     Sprite& eyelids = Gen.GetSprite(face, 1, "SpaEyeBlink.png", {247, 700});
-    eyelids.hide();
+    eyelids.setVisible(false);
     eyelids.run(forever(hide(), wait(0.75), show(), wait(0.25)));
     Gen.GetSprite(face, 1, "SpaCharTowel.png", {243, 805});
 
@@ -48,7 +48,7 @@ std::vector<Sprite*> addPimples(Node& scene) {
 
 Sprite* addPad(Node& scene, const char* picture, Vec2 place) {
     Sprite& pad = Gen.GetSprite(scene, 1, picture, place);
-    pad.hide();
+    pad.setVisible(false);
     return &pad;
 }
 

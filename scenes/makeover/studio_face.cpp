@@ -20,11 +20,11 @@ StudioFace::StudioFace()
       lips_(addLayer("MakeupPnlUse401.png", {249, 512})) {
     addLayer("MakeupShd.png", centre(), -2);
     addLayer("MakeupHair.png", {246, 425});
-    for (Sprite* layer : {&eyeShadow_, &eyelids_, &blush_}) layer->hide();
+    for (Sprite* layer : {&eyeShadow_, &eyelids_, &blush_}) layer->setVisible(false);
     setAnchor({0.5, 0});
     setPosition({430, -76});
 
-    eyelids_.run(forever(brambleden::show(), wait(0.2), brambleden::hide(), wait(1)));
+    eyelids_.run(forever(show(), wait(0.2), hide(), wait(1)));
     run(forever(scaleTo(1, 0.995), scaleTo(1, 1)));
 }
 
@@ -45,7 +45,7 @@ Sprite& StudioFace::layerOf(MakeupTool tool) const {
 
 void StudioFace::wear(MakeupItem item) {
     Sprite& layer = layerOf(item.tool);
-    layer.show();
+    layer.setVisible(true);
     layer.setPicture(item.tool == MakeupTool::Lipstick
                          ? format("MakeupPnlUse%i%i1.png", item.toolNumber(), item.number)
                          : format("MakeupPnlUse%i%i.png", item.toolNumber(), item.number));
