@@ -1,0 +1,134 @@
+// The store, the caches, and what becomes of files that are missing, broken or out of bounds.
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/graph/snapshot.h"
+#include "engine/particles/particles.h"
+#include "engine/ports/graphics.h"
+#include "tests/support/game_test.h"
+
+namespace brambleden {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public GameTest {
+protected:
+    std::string pathOf(const std::string& name) const { return writableFolder + "/" + name; }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(pathOf(name)) << text;
+    }
+};
+
+TEST_F(FilesTest, OnlyAFlushReachesTheNextRunAndTellsOnlyOfChanges) {
+    store().setString("Name0", "Daisy");
+    store().setInt("TotalCoin", 1500);
+    store().flush();
+    store().setBool("Buy111", true);
+    EXPECT_THAT(seen.saves, ElementsAre("Name0 Daisy"));
+
+    relaunch();
+    EXPECT_EQ(store().getString("Name0"), "Daisy");
+    EXPECT_FALSE(store().getBool("Buy111"));
+}
+
+TEST_F(FilesTest, AValueOfTheWrongTypeReadsAsAbsent) {
+    write(
+        "save.json",
+        R"({"Monkey": true, "TotalCoin": "many", "Round1": 1e3, "Round2": 4294967297, "Name0": 3})");
+    relaunch();
+    for (const char* key : {"TotalCoin", "Round1", "Round2"}) EXPECT_EQ(store().getInt(key), 0);
+    EXPECT_EQ(store().getString("Name0"), "");
+}
+
+TEST_F(FilesTest, AnUnreadableSaveIsMovedAsideAndNeverOverwritten) {
+    for (const char* damage : {"{\"TotalCoin\": 9", "[]"}) {
+        write("save.json", damage);
+        relaunch();
+        EXPECT_EQ(totalCoin(), 1500);
+    }
+    EXPECT_EQ(readWholeFile(pathOf("save.json.damaged")), "{\"TotalCoin\": 9");
+    EXPECT_EQ(readWholeFile(pathOf("save.json.damaged2")), "[]");
+    EXPECT_EQ(seen.troubles.size(), 2u);
+}
+
+TEST_F(FilesTest, AFailedWriteKeepsTheOldSaveSaysSoOnceAndIsMadeUpForLater) {
+    const auto before = readWholeFile(pathOf("save.json"));
+    fs::create_directory(pathOf("save.json.new"));
+    addCoins(1);
+    addCoins(1);
+    EXPECT_EQ(readWholeFile(pathOf("save.json")), before);
+    EXPECT_EQ(seen.troubles.size(), 1u);
+    EXPECT_THAT(seen.saves, IsEmpty());
+
+    fs::remove(pathOf("save.json.new"));
+    saveStage(1, 2);
+    EXPECT_THAT(seen.saves, ElementsAre("TotalCoin 1502", "Round1 2"));
+}
+
+TEST_F(FilesTest, NoNameLeadsOutsideItsFolder) {
+    const std::string kEscapes[] = {"../resources/BGMusic.mp3", "fonts/../../x", "/etc/passwd", "",
+                                    std::string("BGMusic.mp3\0.png", 16)};
+    for (const std::string& name : kEscapes) {
+        EXPECT_FALSE(files().resourcePath(name)) << name;
+        EXPECT_FALSE(files().writablePath(name)) << name;
+    }
+    EXPECT_TRUE(files().resourcePath("fonts/arial.ttf"));
+}
+
+TEST_F(FilesTest, WhatIsMissingOrBrokenIsEmptyStillActsAndIsReported) {
+    Node& stage = open();
+    Sprite& sprite = stage.add<Sprite>("Nothing.png");
+    stage.add<Particles>("UI_Next.png");
+    EXPECT_EQ(audio().play("Nothing.mp3", false, 1), SoundId::None);
+    sprite.run(moveTo(1, {5, 5}));
+    play(1);
+
+    EXPECT_EQ(sprite.position(), Vec2(5, 5));
+    EXPECT_THAT(engine->render().vertices, IsEmpty());
+    EXPECT_THAT(std::exchange(seen.misses, {}),
+                ElementsAre("Nothing.png", "UI_Next.png", "Nothing.mp3"));
+}
+
+TEST_F(FilesTest, PicturesAreSharedWhileInUseAndPhotosAreAlwaysReadAfresh) {
+    Node& stage = open();
+    ASSERT_TRUE(saveSnapshot("photo.png", stage, {}));
+    seen.loadedPictures.clear();
+    for (int i = 0; i < 2; ++i) {
+        stage.add<Sprite>("UI_Next.png");
+        stage.add<Sprite>().setPhoto("photo.png");
+    }
+    EXPECT_THAT(seen.loadedPictures, ElementsAre("UI_Next.png", "photo.png", "photo.png"));
+
+    Node& nextStage = open();
+    play(kFrame);
+    nextStage.add<Sprite>("UI_Next.png");
+    EXPECT_EQ(seen.loadedPictures.size(), 4u);
+}
+
+TEST_F(FilesTest, APhotoThatCannotBeWrittenHidesTheOlderOne) {
+    Node& stage = open();
+    ASSERT_TRUE(saveSnapshot("photo.png", stage, {}));
+    seen.canWritePhotos = false;
+    EXPECT_FALSE(saveSnapshot("photo.png", stage, {}));
+    EXPECT_FALSE(files().writtenFile("photo.png"));
+}
+
+TEST_F(FilesTest, ParticlesOutliveTheirEmissionAndThenAreGone) {
+    Node& stage = open();
+    Particles& coins = stage.add<Particles>("CoinMovePar.plist");
+    coins.setPosition({300, 500});
+    coins.setDuration(0.5);
+    coins.removeWhenSpent();
+    play(0.55);
+    EXPECT_FALSE(coins.isEmitting());
+    EXPECT_THAT(engine->render().vertices, Not(IsEmpty()));
+    play(5);
+    EXPECT_THAT(stage.children(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace brambleden
