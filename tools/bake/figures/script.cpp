@@ -127,12 +127,14 @@ bool matches(const std::string& name, const std::vector<std::string>& patterns) 
     });
 }
 
-std::vector<int> numbersIn(const std::string& range) {
-    int first = 0;
-    int last = 0;
-    if (std::sscanf(range.c_str(), "%d-%d", &first, &last) < 2) last = first;
+std::vector<int> numbersIn(const std::string& ranges) {
     std::vector<int> numbers;
-    while (first <= last) numbers.push_back(first++);
+    for (const std::string& range : wordsOf(ranges.empty() ? "0" : ranges)) {
+        int first = 0;
+        int last = 0;
+        if (std::sscanf(range.c_str(), "%d-%d", &first, &last) < 2) last = first;
+        while (first <= last) numbers.push_back(first++);
+    }
     return numbers;
 }
 

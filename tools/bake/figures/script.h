@@ -58,8 +58,8 @@ std::string onOtherSide(std::string name);
 // Whether a name fits any of the patterns, in which * stands for any text.
 bool matches(const std::string& name, const std::vector<std::string>& patterns);
 
-// The numbers of a range such as "1-17", and a text with one of them in place of each "%i".
-std::vector<int> numbersIn(const std::string& range);
+// The numbers of ranges such as "1 4 10-17", and a text with one of them in place of each "%i".
+std::vector<int> numbersIn(const std::string& ranges);
 std::string numbered(std::string text, int number);
 
 }  // namespace brambleden
