@@ -3,19 +3,10 @@
 #include <cmath>
 
 #include "tools/playtest/autoplayer.h"
+#include "tools/playtest/hint_gesture.h"
 
 namespace brambleden {
 namespace {
-
-// A travelling hand rests for 0.3 s at the end of its way; one that stays longer is pulsing.
-constexpr double kLongestRest = 0.35;
-constexpr double kShortestRest = 0.2;
-constexpr double kLongestWatch = 3;
-
-struct Gesture {
-    Vec2 from;
-    std::optional<Vec2> to;
-};
 
 struct LastDrag {
     std::optional<Vec2> from;
@@ -34,31 +25,6 @@ bool isNear(Vec2 a, Vec2 b, double distance = 0.5) {
     return (a - b).length() < distance;
 }
 
-// Of several hands, the one that came first.
-std::optional<Vec2> fingertip(Autoplayer& player) {
-    const std::vector<Seen> hands = player.look().sprites(kHintHand);
-    if (hands.empty()) return std::nullopt;
-    return hands.front().position;
-}
-
-std::optional<Gesture> watchHand(Autoplayer& player) {
-    const double start = player.clock();
-    double stillSince = start;
-    std::optional<Vec2> before = fingertip(player);
-    while (before && player.clock() < start + kLongestWatch) {
-        const double rested = player.clock() - stillSince;
-        if (rested > kLongestRest) return Gesture{*before};
-        player.frame();
-        const std::optional<Vec2> now = fingertip(player);
-        if (now && !isNear(*now, *before, 0.01)) {
-            if (rested > kShortestRest) return Gesture{*now, *before};
-            stillSince = player.clock();
-        }
-        before = now;
-    }
-    return std::nullopt;
-}
-
 // Circles outwards until the game asks for something else.
 void rubAround(Autoplayer& player, Vec2 centre, Rubbing rubbing) {
     constexpr double kRadiansASecond = 12;
@@ -72,7 +38,8 @@ void rubAround(Autoplayer& player, Vec2 centre, Rubbing rubbing) {
     player.slideTo(centre, 0.1);
 }
 
-// A thing that only wants carrying is put down at once. Asked again for the same tool, rub in earnest.
+// A thing that only wants carrying is put down at once. Asked again for the same tool, rub in
+// earnest.
 void dragAsShown(Autoplayer& player, Vec2 from, Vec2 to) {
     std::optional<Vec2>& last = player.sceneMemory<LastDrag>().from;
     const bool askedAgain = last && isNear(*last, from, 30);
