@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace brambleden {
 namespace {
+
+// With y running down, the engine's turns go the other way.
+Transform turning(double degrees) {
+    return Transform::rotation(-degrees);
+}
 
 auto keyAfter(const std::vector<Keyframe>& keys, double time) {
     return std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
@@ -60,8 +64,7 @@ std::vector<BonePlace> placeBones(const std::vector<Bone>& bones,
 
         BonePlace& place = places[index];
         place.angle = parent.angle + held[kTurn];
-        const Vec2 along = turned({1, 0}, place.angle);
-        place.carry = {along * held[kScaleX], Vec2{-along.y, along.x} * held[kScaleY], {}};
+        place.carry = turning(place.angle + bone.tilt) * Transform::scaling(held[kScaleX], held[kScaleY]) * turning(-bone.tilt);
         const Vec2 pivot =
             parent.carry(bone.pivot) + turned({held[kMoveX], held[kMoveY]}, parent.angle);
         place.carry.origin = pivot - place.carry(bone.pivot);
@@ -94,10 +97,7 @@ Rect boundsOf(const Skeleton& skeleton, const SkeletonPose& pose, const std::vec
 }
 
 Vec2 turned(Vec2 vector, double degrees) {
-    const double radians = degrees * std::numbers::pi / 180;
-    const double cosine = std::cos(radians);
-    const double sine = std::sin(radians);
-    return {vector.x * cosine - vector.y * sine, vector.x * sine + vector.y * cosine};
+    return turning(degrees)(vector);
 }
 
 }  // namespace brambleden

@@ -141,7 +141,7 @@ Skeleton readSkeleton(std::string_view json, std::string_view atlas) {
     for (const Json& bone : file.at("bones")) {
         const int parent =
             bone.contains("parent") ? indexIn(bone.at("parent"), skeleton.bones.size()) : -1;
-        skeleton.bones.push_back({bone.at("name"), parent, pointOf(bone.at("pivot"))});
+        skeleton.bones.push_back({bone.at("name"), parent, pointOf(bone.at("pivot")), bone.value("tilt", 0.0)});
     }
     for (const Json& slot : file.at("slots")) {
         skeleton.slotIndices.emplace(slot.at("name"), skeleton.slots.size());

@@ -17,6 +17,7 @@ struct Bone {
     std::string name;
     int parent = -1;  // Always an earlier bone.
     Vec2 pivot;       // In the set-up pose.
+    double tilt = 0;  // Of the axes along which it is scaled, in degrees clockwise.
 };
 
 // Something that a look shows or hides, such as one dress.

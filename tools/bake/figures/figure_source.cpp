@@ -45,6 +45,7 @@ Json jsonOf(const Rig& rig) {
     for (const Bone& bone : rig.bones) {
         Json entry{{"name", bone.name}, {"pivot", {bone.pivot.x, bone.pivot.y}}};
         if (bone.parent >= 0) entry["parent"] = bone.parent;
+        if (bone.tilt != 0) entry["tilt"] = tidy(bone.tilt);
         json["bones"].push_back(entry);
     }
     for (const Bind& bind : rig.binds) {

@@ -2,26 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace brambleden {
 namespace {
 
 constexpr double kMostStretch = 1.04;
 
-double degreesOf(Vec2 vector) {
-    return std::atan2(vector.y, vector.x) * 180 / std::numbers::pi;
-}
-
 // Turns and scales a bone so that its set-up span becomes the wanted one. Returns its new angle.
 double span(BonePose& bone, Vec2 setUp, Vec2 wanted, double parentAngle, double usualTurn) {
-    const bool upright = std::abs(setUp.y) >= std::abs(setUp.x);
-    double& along = upright ? setUp.y : setUp.x;
-    const double across = upright ? setUp.x : setUp.y;
-    const double length = wanted.length();
-    const double scale = std::sqrt(std::max(length * length - across * across, 25.0)) / std::abs(along);
-    bone[upright ? kScaleY : kScaleX] = scale;
-    along *= scale;
+    bone[kScaleY] = wanted.length() / setUp.length();
     const double turn = degreesOf(wanted) - degreesOf(setUp) - parentAngle;
     bone[kTurn] = usualTurn + std::remainder(turn - usualTurn, 360.0);
     return parentAngle + bone[kTurn];

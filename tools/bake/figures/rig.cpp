@@ -1,6 +1,8 @@
 #include "tools/bake/figures/rig.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 
@@ -27,10 +29,7 @@ bool Rig::read(Statement statement) {
     } else if (head.take("bind")) {
         for (const Words& side : head.sides()) readBind(side, statement.body);
     } else if (head.take("limb")) {
-        for (Words& side : head.sides()) {
-            limbs.push_back({side.word(), bone(side.word()), bone(side.word()), bone(side.word()),
-                             side.take("planted")});
-        }
+        for (const Words& side : head.sides()) readLimb(side);
     } else if (head.take("switch")) {
         for (Words& side : head.sides()) switches.push_back({side.word(), side.rest()});
     } else if (head.take("depths")) {
@@ -92,6 +91,20 @@ void Rig::readBone(Words words) {
     }
     bones.push_back(added);
     habits.push_back(habit);
+}
+
+// A limb's bones are scaled along the lines between its joints.
+void Rig::readLimb(Words words) {
+    const Limb limb{words.word(), bone(words.word()), bone(words.word()), bone(words.word()), words.take("planted")};
+    words.expectEnd();
+    for (const auto& [from, to] : {std::pair{limb.upper, limb.lower}, {limb.lower, limb.end}}) {
+        bones[from].tilt = degreesOf(bones[to].pivot - bones[from].pivot) - degreesOf({0, 1});
+    }
+    limbs.push_back(limb);
+}
+
+double degreesOf(Vec2 vector) {
+    return std::atan2(vector.y, vector.x) * 180 / std::numbers::pi;
 }
 
 void Rig::readBind(Words head, const std::vector<Words>& rows) {

@@ -51,6 +51,9 @@ struct SwitchSetting {
     std::vector<int> values;
 };
 
+// Clockwise from the x axis.
+double degreesOf(Vec2 vector);
+
 // The position of the item with that name.
 template <typename Named>
 std::optional<int> findNamed(const std::vector<Named>& items, std::string_view name) {
@@ -79,6 +82,7 @@ struct Rig {
 
 private:
     void readBone(Words words);
+    void readLimb(Words words);
     void readBind(Words head, const std::vector<Words>& rows);
 };
 
