@@ -16,6 +16,10 @@
 #include "scenes/dressup/theme_room.h"
 
 // Shows
+#include "scenes/shows/dance_view.h"
+#include "scenes/shows/dance_view2.h"
+#include "scenes/shows/ramp_walk.h"
+#include "scenes/shows/ramp_walk22.h"
 
 // Events
 
@@ -47,6 +51,10 @@ SceneTable sceneTable() {
         {SceneId::DressUpR22, "DressUpR22", DressUpR22::createScene},
 
         // Shows
+        {SceneId::DanceView, "DanceView", DanceView::createScene},
+        {SceneId::DanceView2, "DanceView2", DanceView2::createScene},
+        {SceneId::RampWalk, "RampWalk", RampWalk::createScene},
+        {SceneId::RampWalk22, "RampWalk22", RampWalk22::createScene},
 
         // Events
 

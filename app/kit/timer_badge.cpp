@@ -18,7 +18,8 @@ TimerBadge::TimerBadge(Vec2 position, int seconds, int z)
     showTime();
 }
 
-void TimerBadge::start(Callback timeUp, AtTimeUp atTimeUp) {
+void TimerBadge::start(Callback timeUp, AtTimeUp atTimeUp, Callback beforeBell) {
+    beforeBell_ = std::move(beforeBell);
     timeUp_ = std::move(timeUp);
     atTimeUp_ = atTimeUp;
     schedule(kTick, 1, [this] { updateTimer(); });
@@ -34,6 +35,7 @@ void TimerBadge::updateTimer() {
         return showTime();
     }
     stop();
+    if (beforeBell_) beforeBell_();
     playSound(kTimeUpSound);
     if (atTimeUp_ == AtTimeUp::Shrinks) run(scaleTo(0.2, 0));
     timeUp_();
