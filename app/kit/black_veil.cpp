@@ -11,7 +11,12 @@ BlackVeil::BlackVeil(int z) : Sprite("BlackBg.png"), photoFade_(add()) {
 }
 
 void BlackVeil::cover(double delay, const Action& term, Callback then) {
-    run(sequence(wait(delay), fadeIn(kFadeTime), term, fadeOut(kFadeTime), call(std::move(then))));
+    const Callback takeOver = [this] {
+        covering_ = true;
+        photoFade_.stopActions();
+    };
+    run(sequence(wait(delay), call(takeOver), fadeIn(kFadeTime), term, fadeOut(kFadeTime),
+                 call([this] { covering_ = false; }), call(std::move(then))));
 }
 
 void BlackVeil::raiseForGood(double delay, Callback then) {
@@ -21,7 +26,7 @@ void BlackVeil::raiseForGood(double delay, Callback then) {
 }
 
 void BlackVeil::dimForPhoto(double hold) {
-    if (upForGood_) return;
+    if (upForGood_ || covering_) return;
     setOpacity(255);
     const Action lower =
         tween(kFadeTime, [this](double progress) { setOpacity(255 - int(255 * progress)); });

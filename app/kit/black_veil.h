@@ -19,12 +19,13 @@ public:
     void cover(double delay, const Action& term, Callback then = {});
     // Waits, fades in and calls `then`. From now on no photo lowers it.
     void raiseForGood(double delay, Callback then = {});
-    // Up at once, and down again after the hold, unless the scene has raised it for good by then.
+    // Up at once, and down again after the hold, unless the scene has raised it itself by then.
     void dimForPhoto(double hold);
 
 private:
     Node& photoFade_;  // runs the photo's fade apart from the veil's own scripts
     bool upForGood_ = false;
+    bool covering_ = false;
 };
 
 }  // namespace brambleden

@@ -18,7 +18,7 @@ public:
     };
 
     PhotoSnap(SceneFrame& scene, BlackVeil& veil, CoinBar& coinBar, BonusIcons& icons,
-              Clutter clutter = {});
+              Clutter clutter);
 
 private:
     void createScreenshot();

@@ -41,7 +41,7 @@ RampShow::RampShow(RampProgramme programme)
       card_(add<JudgeScoreCard>(programme_.card)),
       coinBar_(add<CoinBar>(*this)),
       icons_(add<BonusIcons>(*this, coinBar_)) {
-    add<PhotoSnap>(*this, veil_, coinBar_, icons_);
+    add<PhotoSnap>(*this, veil_, coinBar_, icons_, PhotoSnap::Clutter{});
 }
 
 // --- The two turns
