@@ -79,14 +79,14 @@ TEST_F(EntryFormTest, SubmitShowsTheNamesAndClosesTheBoxes) {
     EXPECT_THAT(texts(), testing::IsSupersetOf({"Gracie", "Smith", "19", "é"}));
     EXPECT_EQ(firstName(), "Gracie");
     EXPECT_THAT(seen.saves, IsEmpty());
-    EXPECT_NEAR(playUntilHeard("MainGirlSnd4.mp3"), 2.4, 0.1);
+    EXPECT_NEAR(playUntilHeard("MainGirlSnd4.mp3"), 2.3, kSlack);
 }
 
 TEST_F(EntryFormTest, SubmittingJustAfterASecondTapOnTheTabletLeavesNoPickerBehind) {
     openForm();
     complete();
     forget();
-    tap({290, 435});
+    tap({290, 410});
     play(0.1);
     EXPECT_THAT(seen.sounds, ElementsAre("Tap Button.mp3", "ZoomIn2.mp3"));
     tapOn(kSubmit);

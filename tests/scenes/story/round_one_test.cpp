@@ -51,8 +51,8 @@ TEST_F(RoundOneStoryTest, ClosingTheDoorAtHomeSavesTheStageFromWhichARestartGoes
         EXPECT_EQ(sceneName(), "LoadingScreen");
 
         relaunch();
-        open(SceneId::LoadingScreen);
         LEVEL_NO = 1;
+        open(SceneId::LoadingScreen);
         playUntil([&] { return !seen.scenes.empty(); });
         EXPECT_THAT(seen.scenes, ElementsAre(homecoming.resumed));
     }
