@@ -101,10 +101,6 @@ double Figure::duration(std::string_view animation) const {
     return entry ? entry->motion->duration : 0;
 }
 
-bool Figure::hasAnimation(std::string_view animation) const {
-    return state_->skeleton->motions.contains(animation);
-}
-
 std::string_view Figure::currentAnimation() const {
     return state_->track.current();
 }

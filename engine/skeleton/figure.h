@@ -34,7 +34,6 @@ public:
     void playInTurn(const std::vector<std::string_view>& animations);
 
     double duration(std::string_view animation) const;
-    bool hasAnimation(std::string_view animation) const;
     std::string_view currentAnimation() const;
 
     // --- Slots. No animation touches their alpha. One that the figure lacks is skipped.
