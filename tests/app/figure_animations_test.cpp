@@ -1,4 +1,4 @@
-// The girls' baked animations: that the scenes find them, and that they fit the scenes' waits.
+// The figures' baked animations: that the scenes find them, and that they fit the scenes' waits.
 
 #include <sstream>
 
@@ -18,22 +18,36 @@ const std::string kRamp =
     "Shock_s_1 Shock_s_2 Shock_s_3 Fail_s_1 Fail_s_2 ";
 
 const std::pair<std::string, std::string> kRepertoires[] = {
-    {"main_girl", kGestures + kRamp + "Idle_eb_album Walk_album album_lipsing Idle_bag Idle_eb_bag Walk_bag Idle_eb_chit"},
-    {"m_g_back", "Idle Walk Idle_yoga Walk_yoga Idle_bag Walk_bag Idle_chit Walk_chit Bouquet Idle_Bouquet Walk_bag_Bouquet"},
+    {"main_girl",
+     kGestures + kRamp +
+         "Idle_eb_album Walk_album album_lipsing Idle_bag Idle_eb_bag Walk_bag Idle_eb_chit"},
+    {"m_g_back",
+     "Idle Walk Idle_yoga Walk_yoga Idle_bag Walk_bag Idle_chit Walk_chit Bouquet Idle_Bouquet "
+     "Walk_bag_Bouquet"},
     {"dance_m_g", kGestures + kDances},
     {"dance_g_2", kDances},
     {"dance_g_3", kDances},
     {"girl_2", kRamp},
     {"girl_3", kRamp},
-    {"sitting_g", "Idle_eb_normal Idle_eb_happy Idle_eb_latter Idle_eb_book Book_reeding Thinking_s_1 Thinking_s_2 Thinking_s_3 Phone_S_1 Phone_S_2 Phone_S_3 Phone_S_4"},
+    {"sitting_g",
+     "Idle_eb_normal Idle_eb_happy Idle_eb_latter Idle_eb_book Book_reeding Thinking_s_1 "
+     "Thinking_s_2 Thinking_s_3 Phone_S_1 Phone_S_2 Phone_S_3 Phone_S_4"},
     {"yoga", "Idle_eb Idle_eb_mat Walk_mat Yoga_1_s_2 Yoga_2 Yoga_3 Yoga_4 Yoga_5 Yoga_6"},
+    {"anchor_b",
+     "Idle_mike Lipsing_mike_s_1 Lipsing_mike_s_2 Lipsing_mike_s_3 Lipsing_mike_s_4 Idle_eb "
+     "Lipsing_n Bouquet"},
+    {"manager", "Idle Lipsing"},
+    {"girl_p", "Idle_eb Lipsing"},
+    {"boy", "Idle_eb"},
+    {"girl", "Idle_eb"},
+    {"swi_g_b", "Idle_g_1 Idle_g_2 Swimming_g_1 Swimming_g_2"},
 };
 
-using GirlAnimationsTest = GameTest;
+using FigureAnimationsTest = GameTest;
 
-Skeleton baked(const std::string& girl) {
-    return readSkeleton(files().readResource("QRT0810_" + girl + ".json").value(),
-                        files().readResource("QRT0810_" + girl + ".atlas").value());
+Skeleton baked(const std::string& figure) {
+    return readSkeleton(files().readResource("QRT0810_" + figure + ".json").value(),
+                        files().readResource("QRT0810_" + figure + ".atlas").value());
 }
 
 double secondsOf(const Skeleton& skeleton, const std::string& animations) {
@@ -50,22 +64,30 @@ double secondsOf(const Skeleton& skeleton, const std::string& animations) {
     return seconds;
 }
 
-Vec2 pivotAt(const Skeleton& skeleton, const std::string& bone, const std::string& animation, double time) {
+Vec2 pivotAt(const Skeleton& skeleton, const std::string& bone, const std::string& animation,
+             double time) {
     const auto pose = SkeletonPose::during(skeleton, skeleton.motions.at(animation), time);
     const auto found = std::ranges::find(skeleton.bones, bone, &Bone::name);
-    return placeBones(skeleton.bones, pose.bones)[found - skeleton.bones.begin()].carry(found->pivot);
+    return placeBones(skeleton.bones, pose.bones)[found - skeleton.bones.begin()].carry(
+        found->pivot);
 }
 
-TEST_F(GirlAnimationsTest, EveryGirlHasHerAnimationsAndAllHerPages) {
-    for (const auto& [girl, animations] : kRepertoires) {
-        SCOPED_TRACE(girl);
-        const Skeleton skeleton = baked(girl);
+TEST_F(FigureAnimationsTest, EveryFigureHasItsAnimationsAndAllItsPages) {
+    for (const auto& [figure, animations] : kRepertoires) {
+        SCOPED_TRACE(figure);
+        const Skeleton skeleton = baked(figure);
         secondsOf(skeleton, animations);
-        for (const std::string& page : skeleton.pages) EXPECT_TRUE(files().readResource(page)) << page;
+        for (const std::string& page : skeleton.pages)
+            EXPECT_TRUE(files().readResource(page)) << page;
     }
 }
 
-TEST_F(GirlAnimationsTest, PosesFitTheWaitsOfTheRampAndThePhotoShoots) {
+TEST_F(FigureAnimationsTest, TheBouquetAndTheReceiverAreSlotsThatScenesCanHide) {
+    EXPECT_TRUE(baked("anchor_b").slotIndices.contains("Bouquet"));
+    EXPECT_TRUE(baked("girl_p").slotIndices.contains("R_hend_f"));
+}
+
+TEST_F(FigureAnimationsTest, PosesFitTheWaitsOfTheRampAndThePhotoShoots) {
     const Skeleton girl = baked("main_girl");
     EXPECT_NEAR(secondsOf(girl, "Pose_2_s_5 Idle_eb"), 1.8333, 0.001);
     EXPECT_LE(secondsOf(baked("girl_2"),
@@ -79,7 +101,7 @@ TEST_F(GirlAnimationsTest, PosesFitTheWaitsOfTheRampAndThePhotoShoots) {
     EXPECT_LE(secondsOf(girl, "Shock_s_1 Shock_s_2 Shock_s_3"), 3.5) << "then the winner sets off";
 }
 
-TEST_F(GirlAnimationsTest, FeetStayPlantedWhileSheSwaysAndLiftWhenSheWalks) {
+TEST_F(FigureAnimationsTest, FeetStayPlantedWhileSheSwaysAndLiftWhenSheWalks) {
     const Skeleton girl = baked("main_girl");
     for (double time = 0; time < 3; time += 0.1) {
         EXPECT_LT((pivotAt(girl, "foot_r", "Idle", time) - Vec2{25, -55}).length(), 1.5) << time;
@@ -87,7 +109,8 @@ TEST_F(GirlAnimationsTest, FeetStayPlantedWhileSheSwaysAndLiftWhenSheWalks) {
     EXPECT_LT(pivotAt(girl, "foot_l", "Walk", 0.275).y, -100);
     EXPECT_LT(pivotAt(girl, "foot_r", "Walk", 0.825).y, -100);
     for (const Bone& bone : girl.bones) {
-        const Vec2 jump = pivotAt(girl, bone.name, "Walk", 0) - pivotAt(girl, bone.name, "Walk", 1.1);
+        const Vec2 jump =
+            pivotAt(girl, bone.name, "Walk", 0) - pivotAt(girl, bone.name, "Walk", 1.1);
         EXPECT_LT(jump.length(), 0.5) << bone.name << " jumps when the walk repeats";
     }
 }
