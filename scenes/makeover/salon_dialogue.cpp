@@ -1,6 +1,7 @@
 #include "scenes/makeover/salon_dialogue.h"
 
-#include "app/look/look.h"
+#include "app/kit/walk.h"
+#include "app/look/slots.h"
 #include "app/saved.h"
 
 namespace brambleden {
@@ -24,19 +25,14 @@ SalonDialogue::SalonDialogue(SceneFrame& scene, const char* booking)
     : SceneLeg(scene),
       booking_(format(booking, firstName().c_str())),
       receptionist_(seatReceptionist(scene)),
-      heroine_(Gen.GetSkeletonAnimation(scene, 0.6, kMainGirl, {-100, 170}, "Walk")),
+      heroine_(addGirl(scene, kMainGirl, {{-100, 170}, 0.6}, "Walk")),
       heroineBubble_(addBubble(scene, Tail::Left, {145, 630}, heroine_, "Lipsing_d_lips")),
       receptionistBubble_(
           addBubble(scene, Tail::RightOfCentre, {445, 630}, receptionist_, "Lipsing")) {
-    HideAllSlot(heroine_);
-    heroine_.run(sequence(wait(1), call([this] { footsteps_.start("Footsteps.mp3"); }),
-                          together(scaleTo(2, 0.8), moveTo(2, {100, 30})),
-                          call([this] { talk(); })));
+    pauseThenWalk(heroine_, goTo(2, {{100, 30}, 0.8}), {.resting = "Idle_eb"}, [this] { talk(); });
 }
 
 void SalonDialogue::talk() {
-    heroine_.play("Idle_eb");
-    footsteps_.stop();
     const std::vector<Turn> turns = {
         {receptionistBubble_, {"Hello, mam. ", "SlnGirlSnd4.mp3"}},
         {heroineBubble_, {"Hello. ", "MainGirlSnd12.mp3"}},
@@ -54,7 +50,7 @@ void SalonDialogue::talk() {
 
 void SalonDialogue::walkOff() {
     heroine_.play("Walk");
-    heroine_.run(sequence(together(moveTo(3, {295, -100}), scaleTo(3, 1)),
+    heroine_.run(sequence(goTo(3, {{295, -100}, 1}),
                           call([this] { heroine_.play("Idle_eb"); }),
                           call([this] { goToNextLeg(); })));
 }

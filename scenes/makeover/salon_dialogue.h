@@ -20,7 +20,6 @@ private:
     Figure& heroine_;
     SpeechBubble& heroineBubble_;
     SpeechBubble& receptionistBubble_;
-    SoundLoop footsteps_;
 };
 
 }  // namespace brambleden

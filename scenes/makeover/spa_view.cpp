@@ -1,11 +1,20 @@
 #include "scenes/makeover/spa_view.h"
 
+#include "app/kit/salon_street.h"
 #include "scenes/makeover/body_care.h"
 #include "scenes/makeover/face_care.h"
 #include "scenes/makeover/salon_dialogue.h"
-#include "scenes/makeover/salon_exit.h"
 
 namespace brambleden {
+namespace {
+
+constexpr int kStoryAfterSalon = 14;
+
+void SalonExit(SceneFrame& scene) {
+    walkOutOfSalon(scene, [] { FadeReplaceToLeg(SceneId::R2Story1, kStoryAfterSalon); });
+}
+
+}  // namespace
 
 SpaView::SpaView() : SceneFrame(SceneId::SpaView, "S3Sln2BGB.png") {
     if (RSCENENO == 1) {
@@ -28,7 +37,7 @@ SpaView2::SpaView2() : SceneFrame(SceneId::SpaView2, "S3Sln2BGB.png", HudTouchGu
         case 2: playLeg<FaceCare>(meter, FaceCare::Round::Two); break;
         case 3: playLeg<BodyCare>(meter, kFeet); break;
         case 4: playLeg<BodyCare>(meter, kHands); break;
-        case 5: playLeg<SalonExit>(); break;
+        case 5: SalonExit(*this); break;
     }
 }
 

@@ -142,10 +142,9 @@ TEST_F(SalonTest, TheLeaveDialogPutsTheToolInHandBack) {
 
 TEST_F(SalonTest, SheWalksOutIntoTheStory) {
     open(SceneId::SpaView2, 5);
-    EXPECT_NEAR(playUntil([] { return RSCENENO == 14; }), 10, 0.1);
+    EXPECT_NEAR(playUntil([this] { return !seen.scenes.empty(); }), 10, 0.1);
     EXPECT_FALSE(seen.isLooping("Footsteps.mp3"));
-    play(0.6);
-    EXPECT_EQ(sceneName(), "R2Story1");
+    EXPECT_THAT(seen.scenes, ElementsAre("R2Story1 14"));
 }
 
 TEST(SalonPlaytest, EveryTreatmentCanBeFinishedAndPaysForEachStep) {
