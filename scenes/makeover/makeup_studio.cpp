@@ -83,12 +83,13 @@ void MakeupStudio::offerVideo(MakeupItem item) {
 
 // Nothing waits for the video: asking for it unlocks the item, which the player then taps again.
 void MakeupStudio::touchBegan(Vec2 point) {
-    const VideoOfferPopup::Answer answer = offer_.press(point);
+    const VideoOfferPopup::Answer answer = offer_.answerAt(point);
     if (answer == VideoOfferPopup::Answer::None) return;
     if (answer == VideoOfferPopup::Answer::Yes) {
         QVLADS::ShowRewardedVideo();
         panels_.unlock(offered_);
     }
+    offer_.close(answer);
     veil_.run(sequence(fadeOut(BlackVeil::kFadeTime), call([this] { panels_.setEnabled(true); })));
 }
 

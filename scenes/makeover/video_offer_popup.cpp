@@ -20,18 +20,16 @@ void VideoOfferPopup::open() {
     run(sequence(popIn(0.5), call([this] { state_ = State::Open; })));
 }
 
-VideoOfferPopup::Answer VideoOfferPopup::press(Vec2 point) {
+VideoOfferPopup::Answer VideoOfferPopup::answerAt(Vec2 point) const {
     if (state_ != State::Open) return Answer::None;
     const Vec2 own = transform().inverse()(point);
-    const bool yes = yes_.contains(own);
-    if (!yes && !no_.contains(own)) return Answer::None;
-    closeBy(yes ? yes_ : no_);
-    return yes ? Answer::Yes : Answer::No;
+    if (yes_.contains(own)) return Answer::Yes;
+    return no_.contains(own) ? Answer::No : Answer::None;
 }
 
-void VideoOfferPopup::closeBy(Sprite& button) {
+void VideoOfferPopup::close(Answer answer) {
     playSound(kButtonSound);
-    button.run(PressBounce());
+    (answer == Answer::Yes ? yes_ : no_).run(PressBounce());
     state_ = State::Moving;
     run(sequence(zoomOut(0.5), call([this] { state_ = State::Closed; })));
 }

@@ -13,13 +13,12 @@ public:
 
     void open();
     bool isClosed() const { return state_ == State::Closed; }
-    // Takes a touch at a point of the scene. On a button of the open popup, it closes it.
-    Answer press(Vec2 point);
+    // What a touch at that point of the scene means. Only the fully open popup can be answered.
+    Answer answerAt(Vec2 point) const;
+    void close(Answer answer);
 
 private:
     enum class State { Closed, Moving, Open };
-
-    void closeBy(Sprite& button);
 
     Sprite& yes_;
     Sprite& no_;
