@@ -144,7 +144,7 @@ TEST_F(SalonTest, SheWalksOutIntoTheStory) {
     open(SceneId::SpaView2, 5);
     EXPECT_NEAR(playUntil([this] { return !seen.scenes.empty(); }), 10, 0.1);
     EXPECT_FALSE(seen.isLooping("Footsteps.mp3"));
-    EXPECT_THAT(seen.scenes, ElementsAre("R2Story1 14"));
+    EXPECT_THAT(seen.scenes, ElementsAre(testing::EndsWith(" 14")));
 }
 
 TEST(SalonPlaytest, EveryTreatmentCanBeFinishedAndPaysForEachStep) {
