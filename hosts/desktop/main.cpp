@@ -1,4 +1,6 @@
 // Brambleden on a desktop, which presents itself to the game as a phone.
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "app/entry_point.h"
@@ -13,6 +15,13 @@
 
 namespace brambleden {
 namespace {
+
+// Left alone, the allocator keeps the memory of every backdrop that it has once been given back.
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
 
 void play(DesktopHost& host) {
     const Platform platform{.resourceFolder = findResourceFolder(),
@@ -35,6 +44,7 @@ void play(DesktopHost& host) {
 }  // namespace brambleden
 
 int main() {
+    brambleden::returnLargeBlocksToTheSystem();
     brambleden::DesktopHost host;
     try {
         brambleden::play(host);
