@@ -11,12 +11,13 @@ constexpr double kKnobSilent = 48;
 constexpr double kKnobLoudest = 268;
 constexpr double kSliderY = 45;
 
-}  // namespace
-
+// How many lights the player must remember after she has repeated `level` sequences.
 int sequenceLength(int level) {
     if (level <= 5) return 3;
     return level <= 10 ? 4 : 6;
 }
+
+}  // namespace
 
 BeatBoard::BeatBoard(SceneFrame& scene, Callback reward)
     : Sprite("Dance2BeatB.png"),

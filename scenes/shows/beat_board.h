@@ -8,9 +8,6 @@
 
 namespace brambleden {
 
-// How many lights the player must remember after she has repeated `level` sequences.
-int sequenceLength(int level);
-
 // It waits below the screen. Points are in the scene's coordinates.
 class BeatBoard : public Sprite {
 public:
