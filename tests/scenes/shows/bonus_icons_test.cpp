@@ -90,8 +90,9 @@ TEST_F(BonusIconsTest, APhotoThatCannotBeWrittenNeverShowsAnOlderOne) {
     catchNext(kCamera);
     play(1);
     EXPECT_TRUE(drawn("Frame.png"));
-    EXPECT_FALSE(drawn("screenshot1.png"));
-    std::erase(seen.misses, "screenshot1.png");
+    const Sprite* photo = drawn("screenshot1.png");
+    EXPECT_FALSE(photo && photo->texture());
+    EXPECT_EQ(std::erase(seen.misses, "screenshot1.png"), 1u);
 }
 
 TEST_F(BonusIconsTest, APhotoLeavesTheVeilUpUnderANoticeThatFollowsIt) {
