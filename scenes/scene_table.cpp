@@ -22,6 +22,10 @@
 #include "scenes/shows/ramp_walk22.h"
 
 // Events
+#include "scenes/events/beach_entry.h"
+#include "scenes/events/judge_view.h"
+#include "scenes/events/swimming_view.h"
+#include "scenes/events/yoga_view.h"
 
 // Stories
 #include "scenes/story/round_one/r1_story1.h"
@@ -57,6 +61,10 @@ SceneTable sceneTable() {
         {SceneId::RampWalk22, "RampWalk22", RampWalk22::createScene},
 
         // Events
+        {SceneId::JudgeView, "JudgeView", JudgeView::createScene},
+        {SceneId::YogaView, "YogaView", YogaView::createScene},
+        {SceneId::BeachEntry, "BeachEntry", BeachEntry::createScene},
+        {SceneId::SwimmingView, "SwimmingView", SwimmingView::createScene},
 
         // Stories
         {SceneId::R1Story1, "R1Story1", R1Story1::createScene},

@@ -10,6 +10,7 @@ namespace brambleden {
 inline constexpr char kMainGirl[] = "QRT0810_main_girl";
 inline constexpr char kBackView[] = "QRT0810_m_g_back";
 inline constexpr char kDanceGirl[] = "QRT0810_dance_m_g";
+inline constexpr char kYogaGirl[] = "QRT0810_yoga";
 
 // The first six are the RampWardrobe's categories, under their numbers in DRESS_SEL and the shop.
 enum class Wearable {
