@@ -10,17 +10,17 @@ constexpr const char* kPoses[] = {"Yoga_1_s_2", "Yoga_2", "Yoga_3", "Yoga_4", "Y
 constexpr double kPercentPerPose = 16.6;
 constexpr Vec2 kMat{384, 200};
 
-SceneFrame& withMat(SceneFrame& scene) {
+Figure& standOnMat(SceneFrame& scene) {
     scene.background().setPicture("YogaGarden.png");
     Gen.GetSprite(scene, 1, "YogaCarpet.png", kMat);
-    return scene;
+    return Gen.GetSkeletonAnimation(scene, 1, kYogaGirl, kMat, "Idle_eb");
 }
 
 }  // namespace
 
 YogaPoses::YogaPoses(SceneFrame& scene)
-    : SceneLeg(withMat(scene)),
-      heroine_(Gen.GetSkeletonAnimation(scene, 1, kYogaGirl, kMat, "Idle_eb")),
+    : SceneLeg(scene),
+      heroine_(standOnMat(scene)),
       ring_(scene.add<RubMeter>()) {
     for (int pose = 0; pose < std::ssize(kPoses); ++pose) {
         Sprite& button = Gen.GetSprite(scene, 1, format("YogaPose%i.png", pose + 1),
