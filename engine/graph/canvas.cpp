@@ -34,6 +34,13 @@ bool isWhollyOutside(std::span<const MeshPoint> points, Size target) {
            all([&](Vec2 p) { return p.y >= target.height; });
 }
 
+// A full-screen picture ends one design unit short of a tall screen's top. Whatever comes that
+// close is stretched to meet the edge, or a dark line would show there.
+Vec2 meetTopEdge(Vec2 pixel, Size target) {
+    const bool fallsJustShort = pixel.y > 0 && pixel.y < target.height / 1000;
+    return {pixel.x, fallsJustShort ? 0 : pixel.y};
+}
+
 }  // namespace
 
 Canvas::Canvas(DrawList& list, Size size) : list_(list) {
@@ -62,7 +69,9 @@ void Canvas::drawMesh(const Transform& toTarget, std::span<const MeshPoint> poin
                       std::span<const int> indices, const Paint& paint) {
     if (paint.color.a == 0) return;
     placed_.clear();
-    for (const MeshPoint& point : points) placed_.push_back({toTarget(point.place), point.uv});
+    for (const MeshPoint& point : points) {
+        placed_.push_back({meetTopEdge(toTarget(point.place), list_.size), point.uv});
+    }
     if (isWhollyOutside(placed_, list_.size)) return;
 
     if (clips_.empty()) return append(placed_, indices, paint);
