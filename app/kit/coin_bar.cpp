@@ -9,7 +9,7 @@ CoinBar::CoinBar(SceneFrame& scene)
     : Sprite("CoinTopBack.png"),
       scene_(scene),
       label_(Gen.createLabel(*this, "", kHandFont, {120, 25}, 45, kWhite, 1)),
-      stream_(scene.add<Particles>("CoinMovePar.plist")) {
+      stream_(add<Particles>("CoinMovePar.plist")) {
     setPosition(nearTop(384, 975));
     setZ(2);
     label_.setBold();
@@ -29,12 +29,11 @@ void CoinBar::pay(int amount) {
 }
 
 void CoinBar::showCoinPar(Vec2 from) {
-    stream_.setPosition(from);
+    stream_.setPosition(fromWorld(scene_.toWorld(from)));
     stream_.restart();
     stream_.setDuration(1);
-    stream_.run(sequence(moveTo(0.5, position()), wait(0.2),
-                         call([this] { pay(randomInt(15, 30)); }), sound(kCoinArrivalSound),
-                         place(OffscreenPos)));
+    stream_.run(sequence(moveTo(0.5, centre()), wait(0.2), call([this] { pay(randomInt(15, 30)); }),
+                         sound(kCoinArrivalSound), place(OffscreenPos)));
 }
 
 void CoinBar::CoinReward(Vec2 from) {

@@ -21,7 +21,7 @@ public:
 private:
     SceneFrame& scene_;
     Label& label_;
-    Particles& stream_;
+    Particles& stream_;  // a child, so that the coins land on the bar and not behind it
 };
 
 // True at most once a second. The cooldown is a wait on the scene's background, so nothing else

@@ -20,8 +20,9 @@ constexpr DanceContest::Rules kRules{
     .iconsFollowBadge = false,
     .cardHold = 5,
     .pauseBeforeWinLine = 5,
-    .winLine = "CONGRATULATIONS !\nSome competitions are over today, "
-               "your next competitions is tomorrow. ",
+    .winLine =
+        "CONGRATULATIONS !\nSome competitions are over today, "
+        "your next competitions is tomorrow. ",
     .winClip = "R2BoardSnd26.mp3",
     .afterWin = {.round = 2, .stage = 7},
 };
@@ -36,11 +37,14 @@ DanceView2::Rig::Rig(Node& stage) {
     }
     Gen.GetSprite(stage, 1, "Dance2Speaker21.png", {239, 552});
     Gen.GetSprite(stage, 1, "Dance2Speaker21.png", {631, 553}).setScale(-1, 1);
-    floodlights_ = {&stage.add<Floodlight>(3, Vec2{132, 470}, 0),
-                    &stage.add<Floodlight>(4, Vec2{728, 470}, 0),
-                    &stage.add<Floodlight>(5, Vec2{50, 83}, 1),
-                    &stage.add<Floodlight>(6, Vec2{707, 83}, 1)};
+    floodlights_.push_back(&stage.add<Floodlight>(3, Vec2{132, 470}, 0));
+    floodlights_.push_back(&stage.add<Floodlight>(4, Vec2{728, 470}, 0));
+}
+
+void DanceView2::Rig::addForeground(Node& stage) {
     Gen.GetSprite(stage, 1, "Dance2Speaker11.png", {127, 408});
+    floodlights_.push_back(&stage.add<Floodlight>(5, Vec2{50, 83}, 1));
+    floodlights_.push_back(&stage.add<Floodlight>(6, Vec2{707, 83}, 1));
 }
 
 void DanceView2::Rig::lightUp() const {
@@ -58,6 +62,7 @@ DanceView2::DanceView2()
                 .begin = [this] { explainGame(); },
                 .timeUp = [this] { timeUp(); }}) {
     dancers_.heroine.setZ(1);
+    rig_.addForeground(*this);
 }
 
 void DanceView2::explainGame() {

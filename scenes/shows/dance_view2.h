@@ -20,6 +20,8 @@ private:
     class Rig {
     public:
         explicit Rig(Node& stage);
+        // What stands in front of the dancers, and shines across them.
+        void addForeground(Node& stage);
         void lightUp() const;
 
     private:
