@@ -9,6 +9,9 @@ namespace brambleden {
 // It waits at scale 0 in the middle of the screen and listens for its own taps. It takes one
 // answer, and only once it is revealed and its veil is up.
 class Popup : public Sprite {
+public:
+    bool isRevealed() const { return opacity() != OpacityState::Ready; }
+
 protected:
     Popup(BlackVeil& veil, const std::string& picture);
 

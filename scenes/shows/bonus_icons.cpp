@@ -24,7 +24,7 @@ void BonusIcons::stop() {
 
 void BonusIcons::retire() {
     stop();
-    for (Icon& icon : icons_) {
+    for (BonusIcon& icon : icons_) {
         icon.taken = true;
         icon.sprite.run(fadeOut(0.5));
     }
@@ -52,19 +52,17 @@ void BonusIcons::launch(Kind kind, const std::string& picture) {
 }
 
 void BonusIcons::catchAt(Vec2 point) {
-    for (Icon& icon : icons_) {
+    for (BonusIcon& icon : icons_) {
         if (!icon.taken && icon.sprite.isVisible() && icon.sprite.contains(point)) take(icon);
     }
 }
 
-void BonusIcons::take(Icon& icon) {
+void BonusIcons::take(BonusIcon& icon) {
     icon.taken = true;
     icon.sprite.stopActions();
     icon.sprite.run(sequence(scaleTo(0.2, 0.7), scaleTo(0.5, 1)));
     switch (icon.kind) {
-        case Kind::Camera:
-            icon.sprite.setPosition(OffscreenPos);
-            return cameras_->takePhoto();
+        case Kind::Camera: icon.sprite.setPosition(OffscreenPos); return cameras_->takePhoto();
         case Kind::Coin:
             playSound(kCoinAddSound);
             return flyToCoinBar(icon.sprite, [this] { award(); });
@@ -90,11 +88,11 @@ void BonusIcons::penalise() {
 }
 
 void BonusIcons::hideAll() {
-    for (const Icon& icon : icons_) icon.sprite.setVisible(false);
+    for (const BonusIcon& icon : icons_) icon.sprite.setVisible(false);
 }
 
 void BonusIcons::showAllAfter(double seconds) {
-    for (const Icon& icon : icons_) icon.sprite.run(sequence(wait(seconds), show()));
+    for (const BonusIcon& icon : icons_) icon.sprite.run(sequence(wait(seconds), show()));
 }
 
 }  // namespace brambleden

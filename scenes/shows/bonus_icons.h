@@ -39,7 +39,7 @@ public:
 private:
     enum class Kind { Coin, Penalty, Camera };
 
-    struct Icon {
+    struct BonusIcon {
         Sprite& sprite;
         Kind kind;
         bool taken = false;
@@ -47,7 +47,7 @@ private:
 
     void createFlies();
     void launch(Kind kind, const std::string& picture);
-    void take(Icon& icon);
+    void take(BonusIcon& icon);
     void flyToCoinBar(Sprite& sprite, Callback onArrival);
     void award();
     void penalise();
@@ -55,7 +55,7 @@ private:
     SceneFrame& scene_;
     CoinBar& coinBar_;
     std::optional<Cameras> cameras_;
-    std::vector<Icon> icons_;
+    std::vector<BonusIcon> icons_;
 };
 
 }  // namespace brambleden

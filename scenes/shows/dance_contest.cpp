@@ -87,13 +87,11 @@ void DanceContest::congratulate() {
 }
 
 void DanceContest::complete() {
-    over_ = true;
     saveStages({rules_.afterWin});
     completePopup_.reveal(0.5);
 }
 
 void DanceContest::fail(const char* picture) {
-    over_ = true;
     failPopup_.setPicture(picture);
     failPopup_.reveal();
 }

@@ -40,8 +40,8 @@ public:
     SoundId startDance();
     void catchIconsAt(Vec2 point);
     void judge();
-    // Whether the last popup has been called up.
-    bool isOver() const { return over_; }
+    // Whether the last popup is up.
+    bool isOver() const { return failPopup_.isRevealed() || completePopup_.isRevealed(); }
 
     BlackVeil& veil() const { return veil_; }
     ChainBoard& board() const { return board_; }
@@ -68,7 +68,6 @@ private:
     TimerBadge& timer_;
     CoinBar& coinBar_;
     BonusIcons& icons_;
-    bool over_ = false;
 };
 
 }  // namespace brambleden

@@ -5,7 +5,7 @@
 
 namespace brambleden {
 
-// A replay goes through the loading screen, and so starts the whole stage again.
+// The ReplayLoop: a replay goes through the loading screen, and so starts the whole stage again.
 inline FailPopup::Exits exitsAfterLoss() {
     const Callback toMap = [] {
         MakeUpRedir = 1;
