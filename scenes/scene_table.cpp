@@ -19,9 +19,11 @@
 #include "scenes/shows/dance_view.h"
 #include "scenes/shows/dance_view2.h"
 #include "scenes/shows/ramp_walk.h"
+#include "scenes/shows/ramp_walk2.h"
 #include "scenes/shows/ramp_walk22.h"
 
 // Events
+#include "scenes/events/interview.h"
 #include "scenes/events/beach_entry.h"
 #include "scenes/events/judge_view.h"
 #include "scenes/events/swimming_view.h"
@@ -58,9 +60,11 @@ SceneTable sceneTable() {
         {SceneId::DanceView, "DanceView", DanceView::createScene},
         {SceneId::DanceView2, "DanceView2", DanceView2::createScene},
         {SceneId::RampWalk, "RampWalk", RampWalk::createScene},
+        {SceneId::RampWalk2, "RampWalk2", RampWalk2::createScene},
         {SceneId::RampWalk22, "RampWalk22", RampWalk22::createScene},
 
         // Events
+        {SceneId::Interview, "Interview", Interview::createScene},
         {SceneId::JudgeView, "JudgeView", JudgeView::createScene},
         {SceneId::YogaView, "YogaView", YogaView::createScene},
         {SceneId::BeachEntry, "BeachEntry", BeachEntry::createScene},

@@ -56,6 +56,8 @@ public:
     SpeechBubble(Tail tail, Vec2 position, const BubbleStyle& style = {});
 
     void setLips(const LipSync& lips) { lips_ = lips; }
+    // Whole and at once, for a script that opens and closes the bubble itself.
+    void setText(const std::string& text) { label_.setText(text); }
 
     // The whole life of one line, as a term for this bubble to run: it opens, is spoken and
     // typed, holds, and closes.

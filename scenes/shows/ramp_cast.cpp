@@ -60,6 +60,7 @@ Action RampHost::line(const Speech& speech, Callback afterTyping) const {
     return bubble_.BubbleLine({.text = speech.text,
                                .clip = speech.clip,
                                .hold = kHostHold,
+.typing = speech.typing,
                                .afterTyping = std::move(afterTyping)});
 }
 

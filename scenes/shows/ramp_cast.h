@@ -29,6 +29,7 @@ struct Model {
 struct Speech {
     std::string text;
     std::string clip;
+    Typing typing;
 };
 
 class RampHost {

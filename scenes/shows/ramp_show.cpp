@@ -146,8 +146,7 @@ void RampShow::showScores() {
 void RampShow::nameWinner(bool won) {
     const char* rivalName = OTHERGIRL == 2 ? "Lizza" : "Anna";
     const std::string name = won ? firstName() : rivalName;
-    const auto& [text, clip] = programme_.winnerIs;
-    const Speech speech{format(text.c_str(), name.c_str()), format(clip.c_str(), name.c_str())};
+    const Speech speech{format(programme_.winnerIs.text.c_str(), name.c_str()), format(programme_.winnerIs.clip.c_str(), name.c_str())};
     host_.bubble().run(host_.line(speech, [this, won] { won ? win() : lose(); }));
 }
 
