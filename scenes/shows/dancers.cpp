@@ -11,9 +11,9 @@ double dance(Figure& girl, int number) {
 }
 
 Dancers::Dancers(Node& stage, const Marks& marks)
-    : lizza(addGirl(stage, "QRT0810_dance_g_2", marks.lizza)),
-      anna(addGirl(stage, "QRT0810_dance_g_3", marks.anna)),
-      heroine(addGirl(stage, kDanceGirl, marks.heroine)) {
+    : lizza(addPerformer(stage, "QRT0810_dance_g_2", marks.lizza)),
+      anna(addPerformer(stage, "QRT0810_dance_g_3", marks.anna)),
+      heroine(addPerformer(stage, kDanceGirl, marks.heroine)) {
     RivalLook(lizza, 2);
     RivalLook(anna, 3);
     playGirlAn(heroine);

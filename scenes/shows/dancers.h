@@ -1,7 +1,7 @@
 // The three girls of a dance show, dressed and waiting on their marks.
 #pragma once
 
-#include "scenes/shows/mark.h"
+#include "scenes/shows/stage_walk.h"
 
 namespace brambleden {
 
@@ -12,9 +12,9 @@ double dance(Figure& girl, int number);
 
 struct Dancers {
     struct Marks {
-        Mark lizza;
-        Mark anna;
-        Mark heroine;
+        Spot lizza;
+        Spot anna;
+        Spot heroine;
     };
 
     Dancers(Node& stage, const Marks& marks);

@@ -24,7 +24,7 @@ PoseWalk::PoseWalk(SceneFrame& scene, Figure& heroine, const Route& route, Callb
     : scene_(scene), heroine_(heroine), route_(route), walkBack_(std::move(walkBack)) {}
 
 void PoseWalk::start() {
-    walk(heroine_, 2, glideTo(5, route_.middle), [this] { scene_.AllTouchSetAfter(1); });
+    parade(heroine_, 2, goTo(5, route_.middle), [this] { scene_.AllTouchSetAfter(1); });
 }
 
 bool PoseWalk::isOver() const {
@@ -55,7 +55,7 @@ void PoseWalk::tapAt(Vec2 point) {
 void PoseWalk::walkToFront() {
     constexpr double kLeavingPose = 1.8333;
     heroine_.run(
-        sequence(wait(kLeavingPose), glideTo(5, route_.front), call([this] { arriveAtFront(); })));
+        sequence(wait(kLeavingPose), goTo(5, route_.front), call([this] { arriveAtFront(); })));
 }
 
 void PoseWalk::arriveAtFront() {

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "app/kit/scene_frame.h"
-#include "scenes/shows/mark.h"
+#include "scenes/shows/stage_walk.h"
 
 namespace brambleden {
 
 class PoseWalk {
 public:
     struct Route {
-        Mark middle;
-        Mark front;
+        Spot middle;
+        Spot front;
         // Where the hand points at her in either place.
         Vec2 middleHint;
         Vec2 frontHint;

@@ -11,8 +11,8 @@ constexpr char kHostTalk[] = "Lipsing_mike_s_1";
 constexpr double kHostHold = 1;
 
 Model addModel(Node& stage, const std::string& name, const Model::Marks& marks) {
-    const Model model{addGirl(stage, name, marks.entrance),
-                      addGirl(stage, kBackView, marks.turn, kWalking)};
+    const Model model{addPerformer(stage, name, marks.entrance),
+                      addPerformer(stage, kBackView, marks.turn, kWalking)};
     model.back.setZ(3);
     model.back.setVisible(false);
     return model;
@@ -48,7 +48,7 @@ void Model::walkOff(const Action& route, double aside, Callback then) const {
 }
 
 RampHost::RampHost(Node& stage, const Places& places)
-    : figure_(addGirl(stage, "QRT0810_anchor_b", places.mark, kHostIdle)),
+    : figure_(addPerformer(stage, "QRT0810_anchor_b", places.spot, kHostIdle)),
       bubble_(stage.add<SpeechBubble>(
           Tail::RightOfCentre, places.bubble,
           BubbleStyle{.z = 5, .openScale = 0.9, .lips = {&figure_, kHostTalk, kHostIdle}})) {
@@ -60,7 +60,7 @@ Action RampHost::line(const Speech& speech, Callback afterTyping) const {
     return bubble_.BubbleLine({.text = speech.text,
                                .clip = speech.clip,
                                .hold = kHostHold,
-.typing = speech.typing,
+                               .typing = speech.typing,
                                .afterTyping = std::move(afterTyping)});
 }
 

@@ -3,15 +3,15 @@
 
 #include "app/kit/speech_bubble.h"
 #include "app/look/look.h"
-#include "scenes/shows/mark.h"
+#include "scenes/shows/stage_walk.h"
 
 namespace brambleden {
 
 // A girl who walks towards us as one figure and away as another. Her back starts hidden.
 struct Model {
     struct Marks {
-        Mark entrance;
-        Mark turn;  // where she will turn round, and her back is waiting
+        Spot entrance;
+        Spot turn;  // where she will turn round, and her back is waiting
     };
 
     // In the outfit and makeup that the player chose.
@@ -32,10 +32,13 @@ struct Speech {
     Typing typing;
 };
 
+// Most of the host's lines are typed so.
+inline constexpr Typing kIndented{.afterBlank = true};
+
 class RampHost {
 public:
     struct Places {
-        Mark mark;
+        Spot spot;
         Vec2 bubble;
     };
 

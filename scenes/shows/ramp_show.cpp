@@ -11,9 +11,9 @@ namespace {
 constexpr int kOnRunwayZ = 2;
 constexpr int kWinnerZ = 3;
 
-void standAt(Figure& girl, Mark mark) {
-    girl.setPosition(mark.place);
-    girl.setScale(mark.scale);
+void standAt(Figure& girl, Spot spot) {
+    girl.setPosition(spot.position);
+    girl.setScale(spot.scale);
 }
 
 void react(Figure& winner, const char* thenShe, Figure& loser) {
@@ -48,7 +48,7 @@ RampShow::RampShow(RampProgramme programme)
 
 void RampShow::walkIn(Callback then) {
     doors_.run(doors_.admit(
-        [this, then] { walk(heroine_.front, 1, glideTo(5, marks_.besideHost), then); }));
+        [this, then] { parade(heroine_.front, 1, goTo(5, marks_.besideHost), then); }));
 }
 
 void RampShow::showRules() {
@@ -71,8 +71,8 @@ void RampShow::stepTouched(Vec2 point) {
 
 // The doors are open for her from the 11th second to the 14th; she reaches them in the 13th.
 void RampShow::walkOff(const Model& model, const Action& afterwards, Callback outOfSight) {
-    model.walkOff(sequence(glideTo(5, marks_.backHalfWay), glideTo(8, marks_.atDoors)),
-                  marks_.stepAside, std::move(outOfSight));
+    model.walkOff(sequence(goTo(5, marks_.backHalfWay), goTo(8, marks_.atDoors)), marks_.stepAside,
+                  std::move(outOfSight));
     doors_.run(sequence(wait(10), doors_.open(), wait(3), doors_.close(), afterwards));
 }
 
@@ -82,9 +82,9 @@ void RampShow::heroineWalksBack() {
 }
 
 void RampShow::RivalWalk() {
-    walk(rival_.front, kOnRunwayZ,
-         sequence(glideTo(6, marks_.rivalHalfWay), glideTo(4, marks_.rivalPoses)),
-         [this] { rivalPoses(); });
+    parade(rival_.front, kOnRunwayZ,
+           sequence(goTo(6, marks_.rivalHalfWay), goTo(4, marks_.rivalPoses)),
+           [this] { rivalPoses(); });
 }
 
 void RampShow::rivalPoses() {
@@ -126,8 +126,8 @@ void RampShow::finalWalkIn() {
                         wait(10), call([this] { callForScores(); })));
 }
 
-void RampShow::lineUp(Figure& girl, Mark mark) {
-    walk(girl, kOnRunwayZ, sequence(glideTo(6, marks_.lineUpHalfWay), glideTo(4, mark)));
+void RampShow::lineUp(Figure& girl, Spot spot) {
+    parade(girl, kOnRunwayZ, sequence(goTo(6, marks_.lineUpHalfWay), goTo(4, spot)));
 }
 
 void RampShow::callForScores() {
@@ -146,7 +146,9 @@ void RampShow::showScores() {
 void RampShow::nameWinner(bool won) {
     const char* rivalName = OTHERGIRL == 2 ? "Lizza" : "Anna";
     const std::string name = won ? firstName() : rivalName;
-    const Speech speech{format(programme_.winnerIs.text.c_str(), name.c_str()), format(programme_.winnerIs.clip.c_str(), name.c_str())};
+    const auto& [text, clip, typing] = programme_.winnerIs;
+    const Speech speech{format(text.c_str(), name.c_str()), format(clip.c_str(), name.c_str()),
+                        typing};
     host_.bubble().run(host_.line(speech, [this, won] { won ? win() : lose(); }));
 }
 
@@ -161,7 +163,7 @@ void RampShow::win() {
     CelebrationBurst(*this);
     heroine_.front.setZ(kWinnerZ);
     heroine_.front.run(
-        sequence(wait(3.5), glideTo(3, marks_.winner), call([this] { plate_.enter(); })));
+        sequence(wait(3.5), goTo(3, marks_.winner), call([this] { plate_.enter(); })));
 }
 
 void RampShow::finish() {

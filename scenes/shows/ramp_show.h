@@ -16,22 +16,22 @@ namespace brambleden {
 
 // Where everybody walks on one runway.
 struct RampChoreography {
-    Mark behindDoors;
-    Mark besideHost;
+    Spot behindDoors;
+    Spot besideHost;
     PoseWalk::Route poses;
-    Mark heroineTurns;
-    Mark rivalHalfWay;
-    Mark rivalPoses;
-    Mark rivalTurns;
+    Spot heroineTurns;
+    Spot rivalHalfWay;
+    Spot rivalPoses;
+    Spot rivalTurns;
     // The way off, for both.
-    Mark backHalfWay;
-    Mark atDoors;
+    Spot backHalfWay;
+    Spot atDoors;
     double stepAside;
     // The line-up for the judges.
-    Mark lineUpHalfWay;
-    Mark heroineLinesUp;
-    Mark rivalLinesUp;
-    Mark winner;
+    Spot lineUpHalfWay;
+    Spot heroineLinesUp;
+    Spot rivalLinesUp;
+    Spot winner;
 };
 
 struct RampProgramme {
@@ -81,7 +81,7 @@ private:
     void announce();
     void callBothBack();
     void finalWalkIn();
-    void lineUp(Figure& girl, Mark mark);
+    void lineUp(Figure& girl, Spot spot);
     void callForScores();
     void showScores();
     void nameWinner(bool won);

@@ -38,14 +38,14 @@ RampProgramme programme() {
         .background = "RampBGB.png",
         .addStage = addDoors,
         .lamps = {{OffscreenPos, OffscreenPos, {191, 434}, {567, 434}, {40, 205}, {713, 205}}},
-        .host = {.mark = {{507, 476}, 1}, .bubble = {545, 975}},
+        .host = {.spot = {{507, 476}, 1}, .bubble = {545, 975}},
         .marks = kMarks,
         .callToStage = {"Be ready for winner announcement. "
                         "Please all contestants come on the stage. ",
-                        "AnchorSnd4.mp3"},
-        .callForScores = {"Let's check the scoreboard first. ", "AnchorSnd4_1.mp3"},
+                        "AnchorSnd4.mp3", kIndented},
+        .callForScores = {"Let's check the scoreboard first. ", "AnchorSnd4_1.mp3", kIndented},
         .winnerIs = {"It's time to winner announcement. Our first winner is %s. Congratulations. ",
-                     "AnchorSnd5%s.mp3"},
+                     "AnchorSnd5%s.mp3", kIndented},
         .card = {.picture = "ScorePop1.png",
                  .columns = {335, 490, 640},
                  .rows = {505, 315},
@@ -94,8 +94,9 @@ void RampWalk::welcomeHeroine() {
 void RampWalk::interview() {
     const RampHost::Questions questions{
         .question = {"Hello beautiful girl, what is your name? Tell us something about yourself. ",
-                     "AnchorSnd2.mp3"},
-        .answer = format("My name is %s. I am 19 and i am form K.T. college. ", firstName().c_str()),
+                     "AnchorSnd2.mp3", kIndented},
+        .answer =
+            format("My name is %s. I am 19 and i am form K.T. college. ", firstName().c_str()),
         .thanks = {"Thank you. Please show your performance. ", "AnchorSnd3.mp3"},
     };
     host().interview(heroine(), heroineBubble_, questions, [this] { showRules(); });

@@ -7,11 +7,11 @@ namespace brambleden {
 namespace {
 
 // Where each girl waits for the others, and where she stands for the quiz.
-constexpr Mark kHeroineWaits{{170, 170}, 0.8};
-constexpr Mark kAnnaWaits{{385, 255}, 0.7};
-constexpr Mark kCentre{{384, 75}, 0.9};
-constexpr Mark kRight{{575, 190}, 0.8};
-constexpr Mark kLeft{{170, 190}, 0.8};
+constexpr Spot kHeroineWaits{{170, 170}, 0.8};
+constexpr Spot kAnnaWaits{{385, 255}, 0.7};
+constexpr Spot kCentre{{384, 75}, 0.9};
+constexpr Spot kRight{{575, 190}, 0.8};
+constexpr Spot kLeft{{170, 190}, 0.8};
 
 constexpr int kLandingZ = 1;
 constexpr int kPierZ = 2;
@@ -26,12 +26,12 @@ CompletePopup::Exits exitsToMakeupRoom() {
     return {.level = std::bind_front(toMakeupRoom, 1), .next = std::bind_front(toMakeupRoom, 2)};
 }
 
-void walkDownPier(const Model& model, Mark mark, Callback then = {}) {
-    walk(model.front, kPierZ, glideTo(10, mark), std::move(then));
+void walkDownPier(const Model& model, Spot spot, Callback then = {}) {
+    parade(model.front, kPierZ, goTo(10, spot), std::move(then));
 }
 
 Action leave(const Model& model) {
-    return call([model] { model.walkOff(glideTo(13, seaside::kBehindDoor), 50); });
+    return call([model] { model.walkOff(goTo(13, seaside::kBehindDoor), 50); });
 }
 
 }  // namespace
@@ -69,14 +69,13 @@ void RampWalk2::openShow() {
 }
 
 void RampWalk2::walkIn() {
-    walk(heroine_.front, kLandingZ, glideTo(5, seaside::kLanding), [this] { interview(); });
+    parade(heroine_.front, kLandingZ, goTo(5, seaside::kLanding), [this] { interview(); });
 }
 
 void RampWalk2::interview() {
     const RampHost::Questions questions{
         .question = {"Hello Miss Velmora. What is your name? Tell us something about yourself.  ",
-                     "R2Ramp1Anchor3.mp3",
-                     {.afterBlank = true}},
+                     "R2Ramp1Anchor3.mp3", kIndented},
         .answer = format("My name is %s. I am 19 years old and i am from K.T. college. ",
                          firstName().c_str()),
         .thanks = {"Thank you now please show your performance. ", "R2Ramp1Anchor4.mp3"},
@@ -113,8 +112,8 @@ void RampWalk2::rivalsWalkIn() {
 }
 
 void RampWalk2::lineUp() {
-    walk(heroine_.front, kFrontZ, glideTo(3, kCentre));
-    walk(anna_.front, kPierZ, glideTo(3, kLeft));
+    parade(heroine_.front, kFrontZ, goTo(3, kCentre));
+    parade(anna_.front, kPierZ, goTo(3, kLeft));
 }
 
 void RampWalk2::announceQuiz() {

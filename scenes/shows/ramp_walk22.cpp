@@ -6,16 +6,16 @@
 namespace brambleden {
 namespace {
 
-constexpr Mark kMiddle{{384, 285}, 0.525};
-constexpr Mark kFront{{385, 75}, 0.9};
+constexpr Spot kMiddle{{384, 285}, 0.525};
+constexpr Spot kFront{{385, 75}, 0.9};
 
 constexpr RampChoreography kMarks{
     .behindDoors = seaside::kBehindDoor,
     .besideHost = seaside::kLanding,
     .poses = {.middle = kMiddle,
               .front = kFront,
-              .middleHint = kMiddle.place + Vec2{0, 250},
-              .frontHint = kFront.place + Vec2{0, 450}},
+              .middleHint = kMiddle.position + Vec2{0, 250},
+              .frontHint = kFront.position + Vec2{0, 450}},
     .heroineTurns = {{384, 75}, 0.9},
     .rivalHalfWay = {{450, 465}, 0.35},
     .rivalPoses = {{384, 100}, 0.8},
@@ -39,10 +39,11 @@ RampProgramme programme() {
         .marks = kMarks,
         .callToStage = {"It's time to call all competitors on the stage. "
                         "Please come all competitors. ",
-                        "R2Ramp2Anchor1.mp3"},
-        .callForScores = {"Let's check the scoreboard for all levels. ", "R2Ramp2Anchor2.mp3"},
+                        "R2Ramp2Anchor1.mp3", kIndented},
+        .callForScores = {"Let's check the scoreboard for all levels. ", "R2Ramp2Anchor2.mp3",
+                          kIndented},
         .winnerIs = {"Be ready for first winner. Our first winner is %s. ",
-                     "R2Ramp2AnchorName%s.mp3"},
+                     "R2Ramp2AnchorName%s.mp3", kIndented},
         .card = {.picture = "ScorePop4.png",
                  .columns = {330, 480, 635},
                  .rows = {374, 196},

@@ -10,10 +10,10 @@ namespace brambleden::seaside {
 
 inline constexpr char kBackground[] = "Ramp2Water1.png";
 
-inline constexpr Mark kBehindDoor{{396, 629}, 0.1};
+inline constexpr Spot kBehindDoor{{396, 629}, 0.1};
 // On the landing beside the host.
-inline constexpr Mark kLanding{{405, 515}, 0.25};
-inline constexpr RampHost::Places kHost{.mark = {{480, 520}, 0.35}, .bubble = {505, 695}};
+inline constexpr Spot kLanding{{405, 515}, 0.25};
+inline constexpr RampHost::Places kHost{.spot = {{480, 520}, 0.35}, .bubble = {505, 695}};
 inline constexpr StageLamps::Places kLamps{
     {{324, 553}, {466, 552}, {243, 413}, {541, 413}, {44, 108}, {720, 109}}};
 
