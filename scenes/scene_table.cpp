@@ -32,6 +32,7 @@
 // Stories
 #include "scenes/story/round_one/r1_story1.h"
 #include "scenes/story/round_one/r1_story2.h"
+#include "scenes/story/round_two/r2_story1.h"
 
 namespace brambleden {
 
@@ -73,6 +74,7 @@ SceneTable sceneTable() {
         // Stories
         {SceneId::R1Story1, "R1Story1", R1Story1::createScene},
         {SceneId::R1Story2, "R1Story2", R1Story2::createScene},
+        {SceneId::R2Story1, "R2Story1", R2Story1::createScene},
     };
     return kScenes;
 }

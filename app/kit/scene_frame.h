@@ -128,6 +128,10 @@ protected:
 
     int legNumber() const { return number_; }
     void goToNextLeg(double fade = kQuickFade) const { scene_.goToLeg(number_ + 1, fade); }
+    // A callback that lets some seconds pass before it calls `then`.
+    Callback after(double seconds, Callback then) const {
+        return [&scene = scene_, seconds, then] { scene.run(sequence(wait(seconds), call(then))); };
+    }
 
     SceneFrame& scene_;
 

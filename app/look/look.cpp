@@ -45,6 +45,7 @@ void wear(Figure& girl, Wearable kind, int item) {
 }
 
 void HideAllSlot(Figure& girl) {
+    if (girl.name() == kYogaGirl) return;
     if (girl.name() == kDanceGirl) {
         takeOff(girl, DanceDress);
         wear(girl, DanceSandal, kNothing);
@@ -97,10 +98,14 @@ void wearDanceOutfit(Figure& dancer) {
     }
 }
 
+void wearInterviewOutfit(Figure& girl) {
+    for (const int type : {kDressEntry, kSandalEntry})
+        manageInterviewSlot(girl, type, DRESS_SEL[type]);
+}
+
 void wearInterviewOutfit(Figure& front, Figure& back) {
-    for (const int type : {kDressEntry, kSandalEntry}) {
-        manageInterviewSlot(front, back, type, DRESS_SEL[type]);
-    }
+    wearInterviewOutfit(front);
+    wearInterviewOutfit(back);
 }
 
 void MakeupCarry(Figure& girl, Lips lips) {
@@ -140,7 +145,8 @@ void playGirlAn(Figure& girl) {
     girl.playOnce(gesture);
     girl.queueOnce("Idle_eb");
     girl.queueOnce("Idle");
-    const double seconds = girl.duration(gesture) + girl.duration("Idle_eb") + girl.duration("Idle");
+    const double seconds =
+        girl.duration(gesture) + girl.duration("Idle_eb") + girl.duration("Idle");
     // An empty figure has nothing to wait for.
     if (seconds > 0) girl.scheduleOnce(kGestureTimer, seconds, [&girl] { playGirlAn(girl); });
 }

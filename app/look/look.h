@@ -11,7 +11,8 @@ namespace brambleden {
 void wear(Figure& girl, Wearable kind, int item);
 
 // The DefaultLook, for the heroine from the front, from behind or as a dancer: her own dress, hair
-// and shoes, and no jewellery, makeup or props. The dancer is left barefoot.
+// and shoes, and no jewellery, makeup or props. The dancer is left barefoot, and the yoga figure,
+// who has nothing else to wear, as she is.
 void HideAllSlot(Figure& girl);
 void HideAllSlot(Figure& front, Figure& back);
 
@@ -30,6 +31,7 @@ void manageInterviewSlot(Figure& front, Figure& back, int type, int value);
 // Everything in DRESS_SEL, as each branch of the game reads it.
 void wearRampOutfit(Figure& front, Figure& back);
 void wearDanceOutfit(Figure& dancer);
+void wearInterviewOutfit(Figure& girl);
 void wearInterviewOutfit(Figure& front, Figure& back);
 
 // Only the ramp shows put lipstick on.
