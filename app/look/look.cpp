@@ -23,21 +23,22 @@ constexpr std::string_view kGestureTimer = "playGirlAn";
 constexpr std::string_view kGestures[] = {"Laugh",    "Look_left", "Look_right", "Random_1",
                                           "Random_2", "Random_3",  "Random_4",   "Random_5"};
 
-void showItem(Figure& girl, Wearable kind, int item, bool shown) {
+// Shows or hides every slot of one item, in the view that this figure is.
+void SlotToggle(Figure& girl, Wearable kind, int item, bool shown) {
     const Facing facing = girl.name() == kBackView ? Facing::Back : Facing::Front;
     for (const std::string& slot : slotsOf(kind, item, facing)) girl.showSlot(slot, shown);
 }
 
 // Item 0 stays as it is.
 void takeOff(Figure& girl, Wearable kind) {
-    for (int item = 1; item <= lastItem(kind); ++item) showItem(girl, kind, item, false);
+    for (int item = 1; item <= lastItem(kind); ++item) SlotToggle(girl, kind, item, false);
 }
 
 }  // namespace
 
 void wear(Figure& girl, Wearable kind, int item) {
     for (int other = 0; other <= lastItem(kind); ++other) {
-        showItem(girl, kind, other, other == item);
+        SlotToggle(girl, kind, other, other == item);
     }
     const bool otherDanceDress = kind == DanceDress && item != 0;
     if (otherDanceDress) girl.hideSlot("D_0_p");

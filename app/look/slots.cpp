@@ -33,9 +33,11 @@ struct Family {
     Items back = kNone;
 };
 
+// The DressPartTable: which dresses have pieces beside their main slot.
 constexpr Items kTrousers = only({2, 3, 5, 6, 7, 8, 9, 10, 15});
 constexpr Items kSkirts = only({0, 11, 12, 13, 17});
 constexpr Items kSleeves = only({5, 13});
+
 constexpr Items kSandalBacks = only({1, 3, 6, 7, 8, 13, 15});
 
 using enum Wearable;

@@ -72,31 +72,36 @@ void ShopPop::open() {
         return;
     }
     veil_.run(fadeIn(0.5));
-    playSound(kTapSound);
     run(sequence(zoomIn(0.5), call([this] {
                      shelves_.setCardsTouchable(true);
                      shelves_.setWaresTouchable(!chosen_);
                  })));
 }
 
+bool ShopPop::TPscrollBtnEvent(Sender sender) const {
+    if (sender == Sender::Card && !allows(owner_.cardsAnswer)) return false;
+    if (sender == Sender::Ware && !allows(owner_.itemsAnswer)) return false;
+    if ((sender == Sender::Yes || sender == Sender::No) && !awaitsAnswer_) return false;
+    playSound(sender == Sender::Yes ? "ItemPurchase.mp3" : kTapSound);
+    return true;
+}
+
 void ShopPop::openList(ScrollView& list) {
-    if (!allows(owner_.cardsAnswer)) return;
-    playSound(kTapSound);
+    if (!TPscrollBtnEvent(Sender::Card)) return;
     shelves_.pages().setTouchEnabled(false);
     shelves_.showList(list);
     back_.setScale(1);
 }
 
 void ShopPop::backToCards() {
-    playSound(kTapSound);
+    if (!TPscrollBtnEvent(Sender::Back)) return;
     shelves_.pages().setTouchEnabled(isInStory());
     shelves_.showCards();
     back_.setScale(0);
 }
 
 void ShopPop::choose(const ShopShelves::Ware& ware) {
-    if (!allows(owner_.itemsAnswer)) return;
-    playSound(kTapSound);
+    if (!TPscrollBtnEvent(Sender::Ware)) return;
     if (isBought(ware.item)) {
         remarkOn(ware.button, *parent(), "Item Owned");
     } else if (AffordRule(ware.item)) {
@@ -119,8 +124,7 @@ void ShopPop::askToConfirm(const ShopShelves::Ware& ware) {
 }
 
 void ShopPop::confirm() {
-    if (!awaitsAnswer_) return;
-    playSound("ItemPurchase.mp3");
+    if (!TPscrollBtnEvent(Sender::Yes)) return;
     buy(chosen_->item, priceOf(chosen_->item));
     showBalance();
     chosen_->price.setText("Owned");
@@ -129,8 +133,7 @@ void ShopPop::confirm() {
 }
 
 void ShopPop::decline() {
-    if (!awaitsAnswer_) return;
-    playSound(kTapSound);
+    if (!TPscrollBtnEvent(Sender::No)) return;
     closeConfirmBox();
 }
 
@@ -148,7 +151,7 @@ void ShopPop::setBrowsable(bool browsable) {
 }
 
 void ShopPop::close() {
-    playSound(kTapSound);
+    if (!TPscrollBtnEvent(Sender::Close)) return;
     shelves_.setCardsTouchable(false);
     shelves_.setListsTouchable(false);
     shelves_.setWaresTouchable(false);

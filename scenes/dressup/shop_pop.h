@@ -29,9 +29,13 @@ public:
     void open();
 
 private:
+    enum class Sender { Card, Ware, Back, Close, Yes, No };
+
     Button& addButton(Node& parent, const char* picture, Vec2 position, Callback answer);
     bool isInStory() const { return kind_ == ShopKind::Story; }
 
+    // Every tap on a button of the shop comes here first. If it counts, its sound is played.
+    bool TPscrollBtnEvent(Sender sender) const;
     void openList(ScrollView& list);
     void backToCards();
     void choose(const ShopShelves::Ware& ware);

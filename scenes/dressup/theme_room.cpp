@@ -37,7 +37,7 @@ DressUpR22::DressUpR22()
 }
 
 // Three boards, each of which has just risen when the next one drops.
-Action DressUpR22::briefing(ChainBoard& board) {
+Action DressUpR22::ThemeBriefing(ChainBoard& board) const {
     std::vector<Action> boards;
     for (Notice notice :
          {Notice{"This is theme based round and wear dresses according to the theme code. ",

@@ -14,7 +14,8 @@ public:
     DressUpR22();
 
 private:
-    Action briefing(ChainBoard& board) override;
+    Action briefing(ChainBoard& board) override { return ThemeBriefing(board); }
+    Action ThemeBriefing(ChainBoard& board) const;
     void timeIsUp() override;
     void judge(ShopItem item) const;
 

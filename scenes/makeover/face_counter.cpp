@@ -88,6 +88,7 @@ void FaceCounter::bringIn(FaceStep step, double delay, WithSound sound) {
 void FaceCounter::takeAway(FaceStep step, WithSound sound) {
     Gen.ObjExitEffect(tray(step), Side::Bottom, kSlideTime, 0.5, sound);
     if (step != FaceStep::Cream) return;
+    brushShadow_->setVisible(false);
     Gen.ObjExitEffect(tool(step), Side::Bottom, kSlideTime, 0.5, WithSound::No);
 }
 

@@ -47,20 +47,21 @@ void MakeupStudio::timeUp() {
                               remindOfNext, wait(3)));
 }
 
-bool MakeupStudio::takesTaps() const {
-    return !scene_.TouchLock && timer_.secondsLeft() != 0;
+bool MakeupStudio::scrollBtnEvent() const {
+    if (scene_.TouchLock || timer_.secondsLeft() == 0) return false;
+    playSound(kTapSound);
+    return true;
 }
 
 void MakeupStudio::toolTapped(MakeupTool tool) {
-    if (!takesTaps()) return;
+    if (!scrollBtnEvent()) return;
     panels_.showItems(tool);
-    scene_.acceptStep();
+    scene_.TouchLock = true;
     scene_.AllTouchSetAfter(0.5);
 }
 
 void MakeupStudio::itemTapped(MakeupItem item) {
-    if (!takesTaps()) return;
-    playSound(kTapSound);
+    if (!scrollBtnEvent()) return;
     if (VideoLock(item)) {
         offerVideo(item);
     } else {

@@ -38,7 +38,8 @@ private:
     void startPlay();
     void timeUp();
 
-    bool takesTaps() const;
+    // Every tap on a tool or an item comes here first. If it counts, its sound is played.
+    bool scrollBtnEvent() const;
     void toolTapped(MakeupTool tool) override;
     void itemTapped(MakeupItem item) override;
     void apply(MakeupItem item);

@@ -32,7 +32,9 @@ TEST_F(RoomTest, ALockedItemOpensTheShopAndGoesOnOnceBought) {
     EXPECT_FALSE(drawn("DressPenalBtn212.png"));
 
     press("DressPnlBtn21.png");
+    forget();
     press("DressPenalBtn212.png");
+    EXPECT_THAT(seen.sounds, ElementsAre("Tap Button.mp3", "ZoomIn2.mp3"));
     EXPECT_EQ(DRESS_SEL[1], 0);
     press("TabPopItem21.png");
     press("TabPopItem21P2.png");

@@ -1,11 +1,11 @@
-// Answers what covers a scene: stays in the game, reads the rules, goes on after a win and tries
-// again after a loss.
+// Answers what covers a scene: stays in the game, declines a video, reads the rules, goes on after
+// a win and tries again after a loss.
 #include "tools/playtest/autoplayer.h"
 
 namespace brambleden {
 namespace {
 
-constexpr const char* kAnswers[] = {"AdPopupNo.png", "HTPOk.png", "CompPopNxt.png",
+constexpr const char* kAnswers[] = {"AdPopupNo.png", "WVidAdPopBtnN.png", "HTPOk.png", "CompPopNxt.png",
                                     "FailedPopRep.png"};
 constexpr double kPopIn = 0.3;
 constexpr double kPopOut = 1;
