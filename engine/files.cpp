@@ -40,18 +40,16 @@ std::optional<std::string> Files::readResource(const std::string& name) const {
 }
 
 std::optional<std::string> Files::writtenFile(const std::string& name) const {
+    const auto write = writes_.find(name);
+    if (write != writes_.end() && !write->second()) return std::nullopt;
     const auto path = writablePath(name);
     std::error_code error;
-    if (!path || stale_.contains(name) || !fs::is_regular_file(*path, error)) return std::nullopt;
+    if (!path || !fs::is_regular_file(*path, error)) return std::nullopt;
     return path;
 }
 
-void Files::noteWrite(const std::string& name, bool succeeded) {
-    if (succeeded) {
-        stale_.erase(name);
-    } else {
-        stale_.insert(name);
-    }
+void Files::noteWrite(const std::string& name, std::function<bool()> succeeded) {
+    writes_[name] = std::move(succeeded);
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {

@@ -1,8 +1,9 @@
 // The two folders that the game may touch. No name, whatever went into it, leads outside them.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace brambleden {
@@ -18,14 +19,15 @@ public:
     std::optional<std::string> readResource(const std::string& name) const;
 
     // The path of a file in the writable folder, if it is there and its last write did not fail.
+    // A write that is still going on is waited for.
     std::optional<std::string> writtenFile(const std::string& name) const;
-    // After a failed write, whatever older file still has that name counts as absent.
-    void noteWrite(const std::string& name, bool succeeded);
+    // `succeeded` waits for the write. If it fails, an older file of that name counts as absent.
+    void noteWrite(const std::string& name, std::function<bool()> succeeded);
 
 private:
     std::string resourceFolder_;
     std::string writableFolder_;
-    std::set<std::string> stale_;
+    std::map<std::string, std::function<bool()>> writes_;
 };
 
 Files& files();

@@ -9,17 +9,16 @@
 
 namespace brambleden {
 
-bool saveSnapshot(const std::string& name, Node& subject, const Transform& placement) {
+void saveSnapshot(const std::string& name, Node& subject, const Transform& placement) {
     const Size visible = director().visibleSize();
     const Size size{std::trunc(visible.width), std::trunc(visible.height)};
     DrawList list;
     Canvas canvas(list, size);
     subject.drawTree(canvas, stretchOver(size, size) * placement);
 
-    const auto path = files().writablePath(name);
-    const bool written = path && ports().graphics.savePng(list, *path);
-    files().noteWrite(name, written);
-    return written;
+    if (const auto path = files().writablePath(name)) {
+        files().noteWrite(name, ports().graphics.savePng(list, *path));
+    }
 }
 
 }  // namespace brambleden

@@ -27,7 +27,7 @@ void play(DesktopHost& host) {
     const Platform platform{.resourceFolder = findResourceFolder(),
                             .writableFolder = writableFolder()};
     Window window;
-    SdlGraphics graphics(window, Decoding::Ahead);
+    SdlGraphics graphics(window, PngWork::InBackground);
     SdlFonts fonts;
     SoundOutput sound;
 
@@ -36,7 +36,7 @@ void play(DesktopHost& host) {
     std::filesystem::create_directories(platform.writableFolder, ignored);
 
     Application& application = startApplication(sceneTable());
-    Engine engine({window, graphics, fonts, sound.device(), host, host}, platform);
+    Engine engine({window, graphics, fonts, sound, host, host}, platform);
     if (application.didFinishLaunching()) MainLoop(window, engine, application).run();
 }
 

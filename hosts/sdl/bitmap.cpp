@@ -1,37 +1,19 @@
 #include "hosts/sdl/bitmap.h"
 
-#include <png.h>
-#include <zlib.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <span>
 
-#include "hosts/sdl/big_endian.h"
+#include "hosts/sdl/handles.h"
 
 namespace brambleden {
 namespace {
 
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-// A chunk's length, type and checksum.
-constexpr std::size_t kChunkFrame = 12;
-constexpr std::uint32_t kLongestSide = 8192;
+using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 
 bool isPainted(Bitmap::Pixel pixel) {
     return pixel.a != 0;
-}
-
-// Takes the next chunk's type and data off the front, if it is whole and its checksum is right.
-std::optional<std::string_view> takeChunk(std::string_view& bytes) {
-    if (bytes.size() < kChunkFrame) return std::nullopt;
-    const std::size_t length = bigEndian32(bytes);
-    if (length > bytes.size() - kChunkFrame) return std::nullopt;
-    const std::string_view chunk = bytes.substr(4, 4 + length);
-    const std::uint32_t checksum = bigEndian32(bytes.substr(8 + length));
-    bytes.remove_prefix(kChunkFrame + length);
-    if (crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()) != checksum) {
-        return std::nullopt;
-    }
-    return chunk;
 }
 
 }  // namespace
@@ -68,55 +50,26 @@ std::vector<Bitmap::Pixel> Bitmap::straightPixels() const {
     return straight;
 }
 
-std::optional<Size> measurePng(std::string_view bytes) {
-    if (!bytes.starts_with(kPngSignature)) return std::nullopt;
-    bytes.remove_prefix(kPngSignature.size());
-
-    const auto header = takeChunk(bytes);
-    if (!header || !header->starts_with("IHDR") || header->size() < 12) return std::nullopt;
-    const std::uint32_t width = bigEndian32(header->substr(4));
-    const std::uint32_t height = bigEndian32(header->substr(8));
-    if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return std::nullopt;
-
-    bool hasPixels = false;
-    while (const auto chunk = takeChunk(bytes)) {
-        hasPixels = hasPixels || chunk->starts_with("IDAT");
-        if (hasPixels && chunk->starts_with("IEND")) return Size{width, height};
-    }
-    return std::nullopt;
-}
-
 std::optional<Bitmap> decodePng(std::string_view bytes) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-    image.format = PNG_FORMAT_BGRA;
-    Bitmap bitmap(image.width, image.height);
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
-        return std::nullopt;
-    }
-    for (auto& [b, g, r, a] : bitmap.pixels) {
-        if (a == 255) continue;
-        b = timesAlpha(b, a);
-        g = timesAlpha(g, a);
-        r = timesAlpha(r, a);
-    }
+    SurfaceHandle surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()),
+                                           /*freesrc=*/1, "PNG"));
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kBitmapFormat, 0));
+    if (!surface) return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, kBitmapFormat, surface->pixels,
+                         surface->pitch, kBitmapFormat, bitmap.pixels.data(), bitmap.pitch());
     return bitmap;
 }
 
 std::optional<std::string> encodePng(const Bitmap& bitmap) {
-    // Photos are taken in the middle of a show, so speed counts for more than size.
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(bitmap.width),
-                    .height = static_cast<png_uint_32>(bitmap.height),
-                    .format = PNG_FORMAT_BGRA,
-                    .flags = PNG_IMAGE_FLAG_FAST};
-    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string bytes(length, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &length, 0,
-                                   bitmap.straightPixels().data(), 0, nullptr)) {
-        return std::nullopt;
-    }
-    bytes.resize(length);
+    std::vector<Bitmap::Pixel> pixels = bitmap.straightPixels();
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), bitmap.width, bitmap.height, 32, bitmap.pitch(), kBitmapFormat));
+    // Room for pixels that can't be packed at all.
+    std::string bytes(2 * bitmap.pitch() * bitmap.height + 1024, '\0');
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), bytes.size()));
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return std::nullopt;
+    bytes.resize(SDL_RWtell(stream.get()));
     return bytes;
 }
 

@@ -1,6 +1,8 @@
 // Pixels in memory, and the PNG files that they come from and go to.
 #pragma once
 
+#include <SDL_pixels.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,12 +40,13 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
+// How the bytes of a Bitmap::Pixel lie.
+inline constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_BGRA32;
+
 constexpr std::uint8_t timesAlpha(std::uint8_t channel, std::uint8_t alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
 
-// The size of a PNG whose chunks are all there and undamaged. It decodes nothing.
-std::optional<Size> measurePng(std::string_view bytes);
 std::optional<Bitmap> decodePng(std::string_view bytes);
 std::optional<std::string> encodePng(const Bitmap& bitmap);
 

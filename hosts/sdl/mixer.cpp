@@ -2,63 +2,115 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <span>
 
 namespace brambleden {
 namespace {
 
+// About 23 ms: short enough for a tap's sound to feel immediate.
+constexpr int kBufferFrames = 1024;
+// A file of more bytes is a tune. The longest voice has a third of that.
+constexpr std::uintmax_t kLongestClip = 300'000;
+
+int levelOf(float volume) {
+    return std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
 // Where loud sounds meet, their peaks are rounded off rather than cut.
-float softened(float sample) {
+void softenPeaks(void*, Uint8* buffer, int bytes) {
     constexpr float kKnee = 0.8f;
-    const float over = std::abs(sample) - kKnee;
-    if (over <= 0) return sample;
-    return std::copysign(kKnee + (1 - kKnee) * std::tanh(over / (1 - kKnee)), sample);
+    for (float& sample : std::span(reinterpret_cast<float*>(buffer), bytes / sizeof(float))) {
+        const float over = std::abs(sample) - kKnee;
+        if (over <= 0) continue;
+        sample = std::copysign(kKnee + (1 - kKnee) * std::tanh(over / (1 - kKnee)), sample);
+    }
 }
 
 }  // namespace
 
-bool Mixer::play(SoundId id, const std::string& path, bool loop, float volume) {
-    std::optional<Mp3Stream> stream = Mp3Stream::open(path);
-    if (!stream) return false;
-    const std::scoped_lock lock(mutex_);
-    sounds_.emplace(id, Sound{std::move(*stream), loop, volume});
-    return true;
+Mixer::Mixer() {
+    open_ = audio_.isRunning() && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames,
+                                                      nullptr, /*allowed_changes=*/0) == 0;
+    if (!open_) return;
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(softenPeaks, nullptr);
+}
+
+Mixer::~Mixer() {
+    if (!open_) return;
+    stopAll();
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void Mixer::play(SoundId id, const std::string& path, bool loop, float volume) {
+    const int repeats = loop ? -1 : 0;
+    std::error_code ignored;
+    const bool isTune = std::filesystem::file_size(path, ignored) > kLongestClip;
+ isTune
+               ? startTune(id, path, repeats, volume)
+               : startClip(id, path, repeats, volume);
+}
+
+void Mixer::startTune(SoundId id, const std::string& path, int repeats, float volume) {
+    tune_ = {id, decltype(Tune::stream)(Mix_LoadMUS(path.c_str()))};
+    Mix_VolumeMusic(levelOf(volume));
+    if (tune_.stream) Mix_PlayMusic(tune_.stream.get(), repeats);
+}
+
+void Mixer::startClip(SoundId id, const std::string& path, int repeats, float volume) {
+    const std::shared_ptr<Mix_Chunk> samples = samplesOf(path);
+    releaseEndedClips();
+    const int channel = channelOf(SoundId::None);
+    // With every channel busy, one sound more would not be heard anyway.
+    if (!samples || channel == kChannels) return;
+        channels_[channel] = {id, path, samples};
+        Mix_Volume(channel, levelOf(volume));
+        Mix_PlayChannel(channel, samples.get(), repeats);
+}
+
+std::shared_ptr<Mix_Chunk> Mixer::samplesOf(const std::string& path) const {
+    const auto inUse = std::ranges::find(channels_, path, &Channel::path);
+    if (inUse != channels_.end()) return inUse->samples;
+    return {Mix_LoadWAV(path.c_str()), Mix_FreeChunk};
+}
+
+void Mixer::releaseEndedClips() {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (!Mix_Playing(channel)) channels_[channel] = {};
+    }
+}
+
+int Mixer::channelOf(SoundId id) const {
+    return std::ranges::find(channels_, id, &Channel::id) - channels_.begin();
 }
 
 void Mixer::setVolume(SoundId id, float volume) {
-    const std::scoped_lock lock(mutex_);
-    if (const auto found = sounds_.find(id); found != sounds_.end()) found->second.volume = volume;
+    if (id == SoundId::None) return;
+    if (id == tune_.id) Mix_VolumeMusic(levelOf(volume));
+    if (const int channel = channelOf(id); channel < kChannels) Mix_Volume(channel, levelOf(volume));
 }
 
 void Mixer::stop(SoundId id) {
-    const std::scoped_lock lock(mutex_);
-    sounds_.erase(id);
+    if (id == tune_.id) tune_ = {};
+    if (const int channel = channelOf(id); channel < kChannels) Mix_HaltChannel(channel);
+    releaseEndedClips();
 }
 
 void Mixer::stopAll() {
-    const std::scoped_lock lock(mutex_);
-    sounds_.clear();
+    tune_ = {};
+    channels_ = {};
 }
 
-void Mixer::setPaused(bool paused) {
-    const std::scoped_lock lock(mutex_);
-    for (auto& [id, sound] : sounds_) sound.paused = paused;
+void Mixer::pauseAll() {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
 }
 
-void Mixer::mix(std::span<float> samples) {
-    std::ranges::fill(samples, 0.0f);
-    const std::scoped_lock lock(mutex_);
-    for (auto entry = sounds_.begin(); entry != sounds_.end();) {
-        entry = addTo(samples, entry->second) ? std::next(entry) : sounds_.erase(entry);
-    }
-    std::ranges::transform(samples, samples.begin(), softened);
-}
-
-bool Mixer::addTo(std::span<float> samples, Sound& sound) {
-    if (sound.paused) return true;
-    decoded_.resize(samples.size());
-    const std::size_t count = sound.stream.read(decoded_, sound.loop);
-    for (std::size_t i = 0; i < count; ++i) samples[i] += decoded_[i] * sound.volume;
-    return count == samples.size();
+void Mixer::resumeAll() {
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
 }
 
 }  // namespace brambleden

@@ -1,43 +1,59 @@
-// Adds up the sounds that are playing. The game drives it from one thread, a speaker from another.
+// Plays sounds with SDL_mixer. A tune is streamed, one at a time; every other
+// sound is decoded whole and plays on a channel of its own.
 #pragma once
 
-#include <map>
-#include <mutex>
-#include <vector>
+#include <SDL_mixer.h>
+
+#include <array>
 
 #include "engine/ports/audio_device.h"
-#include "hosts/sdl/mp3_stream.h"
+#include "hosts/sdl/sdl_view.h"
 
 namespace brambleden {
 
-class Mixer : public AudioDevice {
+class Mixer {
 public:
-    bool play(SoundId id, const std::string& path, bool loop, float volume) override;
-    void setVolume(SoundId id, float volume) override;
-    void stop(SoundId id) override;
-    void stopAll() override;
-    void pauseAll() override { setPaused(true); }
-    void resumeAll() override { setPaused(false); }
-    void uncacheAll() override { stopAll(); }
+    // It plays pairs of left and right float samples at this rate.
+    static constexpr int kSampleRate = 44100;
 
-    // Fills the buffer with what comes next.
-    void mix(std::span<float> samples);
+    Mixer();
+    ~Mixer();
+
+    // False on a machine that has no sound. Such a mixer must not be played.
+    bool isOpen() const { return open_; }
+
+    void play(SoundId id, const std::string& path, bool loop, float volume);
+    void setVolume(SoundId id, float volume);
+    void stop(SoundId id);
+    void stopAll();
+    void pauseAll();
+    void resumeAll();
 
 private:
-    struct Sound {
-        Mp3Stream stream;
-        bool loop = false;
-        float volume = 1;
-        bool paused = false;
+    static constexpr int kChannels = 32;
+
+    // Letting go of a sound also stops it.
+    struct Tune {
+        SoundId id = SoundId::None;
+        Handle<Mix_Music, Mix_FreeMusic> stream;
+    };
+    struct Channel {
+        SoundId id = SoundId::None;
+        std::string path;
+        std::shared_ptr<Mix_Chunk> samples;
     };
 
-    void setPaused(bool paused);
-    // False once the sound has ended.
-    bool addTo(std::span<float> samples, Sound& sound);
+    void startTune(SoundId id, const std::string& path, int repeats, float volume);
+    void startClip(SoundId id, const std::string& path, int repeats, float volume);
+    std::shared_ptr<Mix_Chunk> samplesOf(const std::string& path) const;
+    void releaseEndedClips();
+    // kChannels when the sound plays on none.
+    int channelOf(SoundId id) const;
 
-    std::mutex mutex_;
-    std::map<SoundId, Sound> sounds_;
-    std::vector<float> decoded_;
+    Subsystem audio_{SDL_INIT_AUDIO};
+    bool open_ = false;
+    Tune tune_;
+    std::array<Channel, kChannels> channels_;
 };
 
 }  // namespace brambleden

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/files.h"
+#include "hosts/sdl/file_checks.h"
 #include "hosts/sdl/sdl_texture.h"
 
 namespace brambleden {
@@ -54,13 +55,13 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Texture> loadPicture(const std::string& path, Decoding decoding) {
+std::shared_ptr<Texture> loadPicture(const std::string& path, PngWork pngWork) {
     std::optional<std::string> bytes = readWholeFile(path);
     const std::optional<Size> size = bytes ? measurePng(*bytes) : std::nullopt;
     if (!size) return nullptr;
 
     auto policy = std::launch::deferred;
-    if (decoding == Decoding::Ahead && size->width * size->height >= kPixelsWorthAThread) {
+    if (pngWork == PngWork::InBackground && size->width * size->height >= kPixelsWorthAThread) {
         policy |= std::launch::async;
     }
     return std::make_shared<Picture>(*size, std::async(policy, decode, std::move(*bytes)));

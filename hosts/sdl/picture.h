@@ -8,12 +8,13 @@ namespace brambleden {
 
 class Texture;
 
-enum class Decoding {
-    WhenDrawn,  // for a game that is hardly ever looked at
-    Ahead,      // on other threads, while the scene before is still fading out
+// When PNG files are decoded and encoded.
+enum class PngWork {
+    WhenNeeded,    // for a game that is hardly ever looked at
+    InBackground,  // on other threads, while the scene before fades out or the camera flashes
 };
 
 // Nothing when the file is absent, cut short or damaged.
-std::shared_ptr<Texture> loadPicture(const std::string& path, Decoding decoding);
+std::shared_ptr<Texture> loadPicture(const std::string& path, PngWork pngWork);
 
 }  // namespace brambleden

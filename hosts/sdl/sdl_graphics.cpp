@@ -1,6 +1,9 @@
 #include "hosts/sdl/sdl_graphics.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <future>
 #include <span>
 
 #include "engine/store/replace_file.h"
@@ -28,10 +31,20 @@ bool coversWhatIsBehind(const SdlTexture* texture, Blend blend, std::span<const 
            std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
+bool writePng(const std::optional<Bitmap>& bitmap, const std::string& path) {
+    const std::optional<std::string> png = bitmap ? encodePng(*bitmap) : std::nullopt;
+    return png && replaceFile(path, *png);
+}
+
 }  // namespace
 
+SdlGraphics::SdlGraphics(SdlView& view, PngWork pngWork) : view_(view), pngWork_(pngWork) {
+    // Here, or several threads would do it at once.
+    IMG_Init(IMG_INIT_PNG);
+}
+
 std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& path) {
-    return loadPicture(path, decoding_);
+    return loadPicture(path, pngWork_);
 }
 
 void SdlGraphics::present(const DrawList& list) {
@@ -47,29 +60,33 @@ void SdlGraphics::present(const DrawList& list) {
     SDL_RenderPresent(renderer);
 }
 
-bool SdlGraphics::savePng(const DrawList& list, const std::string& path) {
-    return save(list, kClear, path);
+std::function<bool()> SdlGraphics::savePng(const DrawList& list, const std::string& path) {
+    const auto outcome = std::make_shared<std::promise<bool>>();
+    const std::shared_future<bool> written = outcome->get_future();
+    photoWriter_.post([outcome, path, bitmap = drawToBitmap(list, kClear)] {
+        outcome->set_value(writePng(bitmap, path));
+    });
+    if (pngWork_ == PngWork::WhenNeeded) written.wait();
+    return [written] { return written.get(); };
 }
 
 bool SdlGraphics::saveScreen(const DrawList& list, const std::string& path) {
-    return save(list, kBlack, path);
+    return writePng(drawToBitmap(list, kBlack), path);
 }
 
-bool SdlGraphics::save(const DrawList& list, Color background, const std::string& path) {
+std::optional<Bitmap> SdlGraphics::drawToBitmap(const DrawList& list, Color background) {
     SDL_Renderer* renderer = view_.renderer();
-    if (!renderer) return false;
+    if (!renderer) return std::nullopt;
     Bitmap bitmap(list.size.width, list.size.height);
     const TextureHandle target(SDL_CreateTexture(renderer, kBitmapFormat, SDL_TEXTUREACCESS_TARGET,
                                                  bitmap.width, bitmap.height));
-    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return false;
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return std::nullopt;
     draw(renderer, list, background);
     const int failure = SDL_RenderReadPixels(renderer, nullptr, kBitmapFormat, bitmap.pixels.data(),
                                              bitmap.pitch());
     SDL_SetRenderTarget(renderer, nullptr);
-    if (failure) return false;
-
-    const std::optional<std::string> png = encodePng(bitmap);
-    return png && replaceFile(path, *png);
+    if (failure) return std::nullopt;
+    return bitmap;
 }
 
 void SdlGraphics::draw(SDL_Renderer* renderer, const DrawList& list, Color background) {

@@ -4,7 +4,9 @@
 #include <SDL_render.h>
 
 #include "engine/ports/graphics.h"
+#include "hosts/sdl/bitmap.h"
 #include "hosts/sdl/picture.h"
+#include "hosts/sdl/worker.h"
 
 namespace brambleden {
 
@@ -12,22 +14,23 @@ class SdlView;
 
 class SdlGraphics : public Graphics {
 public:
-    SdlGraphics(SdlView& view, Decoding decoding) : view_(view), decoding_(decoding) {}
+    SdlGraphics(SdlView& view, PngWork pngWork);
 
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
     // A list that is smaller than the view is shown in its middle.
     void present(const DrawList& list) override;
-    bool savePng(const DrawList& list, const std::string& path) override;
+    std::function<bool()> savePng(const DrawList& list, const std::string& path) override;
     // Writes what present() would show.
     bool saveScreen(const DrawList& list, const std::string& path);
 
 private:
-    bool save(const DrawList& list, Color background, const std::string& path);
+    std::optional<Bitmap> drawToBitmap(const DrawList& list, Color background);
     void draw(SDL_Renderer* renderer, const DrawList& list, Color background);
 
     SdlView& view_;
-    Decoding decoding_;
+    PngWork pngWork_;
     std::vector<SDL_Vertex> corners_;
+    Worker photoWriter_;
 };
 
 }  // namespace brambleden

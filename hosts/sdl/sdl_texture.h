@@ -11,9 +11,6 @@ namespace brambleden {
 
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 
-// How the bytes of a Bitmap::Pixel lie.
-inline constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_BGRA32;
-
 // The blend mode for colours that are multiplied by their alpha.
 SDL_BlendMode premultiplied(Blend blend);
 // SDL's software renderer, the last resort, blends straight colours only.

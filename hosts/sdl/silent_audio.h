@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/ports/audio_device.h"
-#include "hosts/sdl/mp3_stream.h"
+#include "hosts/sdl/file_checks.h"
 
 namespace brambleden {
 
 class SilentAudio : public AudioDevice {
 public:
     bool play(SoundId, const std::string& path, bool, float) override {
-        return Mp3Stream::open(path).has_value();
+        return isWholeMp3(path);
     }
     void setVolume(SoundId, float) override {}
     void stop(SoundId) override {}

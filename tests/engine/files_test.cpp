@@ -95,7 +95,7 @@ TEST_F(FilesTest, WhatIsMissingOrBrokenIsEmptyStillActsAndIsReported) {
 
 TEST_F(FilesTest, PicturesAreSharedWhileInUseAndPhotosAreAlwaysReadAfresh) {
     Node& stage = open();
-    ASSERT_TRUE(saveSnapshot("photo.png", stage, {}));
+    saveSnapshot("photo.png", stage, {});
     seen.loadedPictures.clear();
     for (int i = 0; i < 2; ++i) {
         stage.add<Sprite>("UI_Next.png");
@@ -111,9 +111,10 @@ TEST_F(FilesTest, PicturesAreSharedWhileInUseAndPhotosAreAlwaysReadAfresh) {
 
 TEST_F(FilesTest, APhotoThatCannotBeWrittenHidesTheOlderOne) {
     Node& stage = open();
-    ASSERT_TRUE(saveSnapshot("photo.png", stage, {}));
+    saveSnapshot("photo.png", stage, {});
+    ASSERT_TRUE(files().writtenFile("photo.png"));
     seen.canWritePhotos = false;
-    EXPECT_FALSE(saveSnapshot("photo.png", stage, {}));
+    saveSnapshot("photo.png", stage, {});
     EXPECT_FALSE(files().writtenFile("photo.png"));
 }
 

@@ -56,13 +56,13 @@ std::shared_ptr<Texture> RecordingPorts::loadTexture(const std::string& path) {
     return std::make_shared<SizedTexture>(size);
 }
 
-bool RecordingPorts::savePng(const DrawList& list, const std::string& path) {
-    if (!canWritePhotos) return false;
+std::function<bool()> RecordingPorts::savePng(const DrawList& list, const std::string& path) {
+    if (!canWritePhotos) return [] { return false; };
     std::ofstream file(path, std::ios::binary);
     file << kPngStart;
     writeBigEndian(file, static_cast<int>(list.size.width));
     writeBigEndian(file, static_cast<int>(list.size.height));
-    return file.good();
+    return [written = file.good()] { return written; };
 }
 
 std::shared_ptr<Font> RecordingPorts::loadFont(const std::string& path) {

@@ -51,7 +51,7 @@ private:
 
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
     void present(const DrawList&) override {}
-    bool savePng(const DrawList& list, const std::string& path) override;
+    std::function<bool()> savePng(const DrawList& list, const std::string& path) override;
     std::shared_ptr<Font> loadFont(const std::string& path) override;
 
     bool play(SoundId id, const std::string& path, bool loop, float volume) override;

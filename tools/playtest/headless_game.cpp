@@ -46,7 +46,7 @@ std::vector<std::string> fieldsOf(const Seen& thing) {
 struct HeadlessGame::Devices {
     std::optional<TemporaryFolder> saveFolder;
     OffscreenView view{kPhone};
-    SdlGraphics graphics{view, Decoding::WhenDrawn};
+    SdlGraphics graphics{view, PngWork::WhenNeeded};
     SdlFonts fonts;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/graph/canvas.h"
 #include "engine/store/replace_file.h"
 #include "hosts/sdl/bitmap.h"
+#include "hosts/sdl/file_checks.h"
 #include "hosts/sdl/offscreen_view.h"
 #include "hosts/sdl/sdl_fonts.h"
 #include "hosts/sdl/sdl_texture.h"
@@ -31,13 +32,13 @@ protected:
     }
 
     Bitmap saved() {
-        EXPECT_TRUE(graphics.savePng(list, folder / "out.png"));
+        EXPECT_TRUE(graphics.savePng(list, folder / "out.png")());
         return decodePng(readWholeFile(folder / "out.png").value()).value();
     }
 
     TemporaryFolder folder;
     OffscreenView view{kTarget};
-    SdlGraphics graphics{view, Decoding::Ahead};
+    SdlGraphics graphics{view, PngWork::InBackground};
     SdlFonts fonts;
     DrawList list;
     Canvas canvas{list, kTarget};
@@ -69,7 +70,7 @@ TEST_F(SdlGraphicsTest, AScaledAndFadedPictureIsSavedWithItsAlphaAndNoDarkFringe
     const Bitmap picture = saved();
     EXPECT_NEAR(picture.at(32, 24).a, 128, 2);
     EXPECT_EQ(picture.at(32, 48).a, 0);
-    EXPECT_FALSE(graphics.savePng(list, folder / "no/such/folder.png"));
+    EXPECT_FALSE(graphics.savePng(list, folder / "no/such/folder.png")());
 
     // The software renderer is known to leave a fringe.
     if (!blendsPremultiplied(view.renderer())) return;
