@@ -10,6 +10,9 @@
 namespace brambleden {
 namespace {
 
+// Bold letters are wider than the font says, and would run together.
+constexpr double kBoldSpacing = 0.05;
+
 // Letters are painted at the next size up on a ladder of four rungs an octave, so that a label
 // that is growing or shrinking does not ask for new ones in every frame.
 int paintedSize(double pixels) {
@@ -48,13 +51,19 @@ void Label::setAlignment(Align across, Align down) {
     layOut();
 }
 
+void Label::setBold() {
+    bold_ = true;
+    style_.spacing = kBoldSpacing;
+    layOut();
+}
+
 void Label::setOutline(Color color, double width) {
     outlineColor_ = color;
     outlineWidth_ = width;
 }
 
 double Label::widthOf(const std::string& text) const {
-    return font_ ? textWidth(decodeUtf8(text), *font_) * style_.fontSize : 0;
+    return font_ ? textWidth(decodeUtf8(text), *font_, style_.spacing) * style_.fontSize : 0;
 }
 
 void Label::layOut() {

@@ -26,7 +26,7 @@ public:
     // The text wraps in the box, and shrinks where it would not fit. The anchor refers to the box.
     void setBox(Size box);
     void setAlignment(Align across, Align down = Align::Start);
-    void setBold() { bold_ = true; }
+    void setBold();
     void setOutline(Color color, double width);
 
     const TextLayout& layout() const { return layout_; }

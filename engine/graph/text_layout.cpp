@@ -19,7 +19,7 @@ struct Line {
 };
 
 // Fills each line with as many whole words as fit. A word wider than the limit stands alone.
-std::vector<Line> breakLines(std::u32string_view text, Font& font, double limit) {
+std::vector<Line> breakLines(std::u32string_view text, Font& font, double spacing, double limit) {
     std::vector<Line> lines{{0, 0, 0}};
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] == '\n') lines.push_back({at + 1, at + 1, 0});
@@ -29,7 +29,8 @@ std::vector<Line> breakLines(std::u32string_view text, Font& font, double limit)
         }
         const std::size_t wordEnd = std::min(text.find_first_of(U" \n", at), text.size());
         const auto reachingFrom = [&](std::size_t begin) {
-            return Line{begin, wordEnd, textWidth(text.substr(begin, wordEnd - begin), font)};
+            return Line{begin, wordEnd,
+                        textWidth(text.substr(begin, wordEnd - begin), font, spacing)};
         };
         const Line longer = reachingFrom(lines.back().begin);
         if (longer.width > limit && lines.back().width > 0) {
@@ -55,16 +56,16 @@ double indent(Align align, double spareRoom) {
     }
 }
 
-double stepAfter(std::u32string_view text, std::size_t at, Font& font) {
+double stepAfter(std::u32string_view text, std::size_t at, Font& font, double spacing) {
     const bool isLast = at + 1 == text.size();
-    return font.advance(text[at]) + (isLast ? 0 : font.kerning(text[at], text[at + 1]));
+    return font.advance(text[at]) + (isLast ? 0 : font.kerning(text[at], text[at + 1]) + spacing);
 }
 
 }  // namespace
 
-double textWidth(std::u32string_view text, Font& font) {
+double textWidth(std::u32string_view text, Font& font, double spacing) {
     double width = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) width += stepAfter(text, at, font);
+    for (std::size_t at = 0; at < text.size(); ++at) width += stepAfter(text, at, font, spacing);
     return width;
 }
 
@@ -76,7 +77,7 @@ TextLayout layOutText(std::u32string_view text, Font& font, const TextStyle& sty
     std::vector<Line> lines;
     Size used;
     for (;; fontSize *= kShrinkStep) {
-        lines = breakLines(text, font, room.width / fontSize);
+        lines = breakLines(text, font, style.spacing, room.width / fontSize);
         used = measure(lines, font, fontSize);
         const bool fits = used.width <= room.width && used.height <= room.height;
         if (fits || fontSize <= kSmallestFont) break;
@@ -89,7 +90,7 @@ TextLayout layOutText(std::u32string_view text, Font& font, const TextStyle& sty
         pen.x = indent(style.across, layout.size.width - line.width * fontSize);
         for (std::size_t at = line.begin; at < line.end; ++at) {
             layout.letters.push_back({text[at], at, pen});
-            pen.x += stepAfter(text, at, font) * fontSize;
+            pen.x += stepAfter(text, at, font, style.spacing) * fontSize;
         }
         pen.y -= font.lineHeight() * fontSize;
     }

@@ -17,6 +17,7 @@ struct TextStyle {
     Size box;  // empty: no wrapping, and the text is as large as it comes
     Align across = Align::Start;
     Align down = Align::Start;
+    double spacing = 0;  // extra room between letters, in ems
 };
 
 struct TextLayout {
@@ -33,6 +34,6 @@ struct TextLayout {
 
 TextLayout layOutText(std::u32string_view text, Font& font, const TextStyle& style);
 // The width of a text on one line, in ems.
-double textWidth(std::u32string_view text, Font& font);
+double textWidth(std::u32string_view text, Font& font, double spacing = 0);
 
 }  // namespace brambleden
