@@ -26,6 +26,7 @@
 #include "scenes/events/interview.h"
 #include "scenes/events/beach_entry.h"
 #include "scenes/events/judge_view.h"
+#include "scenes/events/photoshoot/photoshoot.h"
 #include "scenes/events/swimming_view.h"
 #include "scenes/events/yoga_view.h"
 
@@ -67,6 +68,8 @@ SceneTable sceneTable() {
         // Events
         {SceneId::Interview, "Interview", Interview::createScene},
         {SceneId::JudgeView, "JudgeView", JudgeView::createScene},
+        {SceneId::Photoshoot, "Photoshoot", Photoshoot::createScene},
+        {SceneId::Photoshoot2, "Photoshoot2", Photoshoot2::createScene},
         {SceneId::YogaView, "YogaView", YogaView::createScene},
         {SceneId::BeachEntry, "BeachEntry", BeachEntry::createScene},
         {SceneId::SwimmingView, "SwimmingView", SwimmingView::createScene},
