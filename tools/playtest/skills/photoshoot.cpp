@@ -1,4 +1,4 @@
-// Plays the photo shoots, once the hand has led through the lamps and shown what can be styled.
+// Plays the photo shoots, once the hand has led through the lamps.
 #include "tools/playtest/autoplayer.h"
 
 namespace brambleden {
@@ -6,6 +6,7 @@ namespace {
 
 constexpr char kCamera[] = "UI_CameraBtn.png";
 constexpr int kMagazinePhotos = 3;
+constexpr int kUntintedPhotos = 6;
 
 struct Shoot {
     bool dressed = false;
@@ -13,6 +14,7 @@ struct Shoot {
 };
 
 void dressInWhatSheOwns(Autoplayer& player) {
+    player.wait(0.6);
     for (const char* picture : {"DressPnlBtn12.png", "DressPnlBtn12*.png", "FrameClose.png",
                                 "DressPnlBtn16.png", "DressPnlBtn16*.png", "FrameClose.png"}) {
         player.tapIfSeen(picture);
@@ -20,7 +22,7 @@ void dressInWhatSheOwns(Autoplayer& player) {
     }
 }
 
-// A new backdrop and pose for every photo, and a new tint for every other one.
+// A new backdrop and pose for every photo, and a new tint for each of the last few.
 void restyle(Autoplayer& player, int photos) {
     const Glance glance = player.look();
     const auto set = glance.sprite("PhotoBGB1*.png");
@@ -28,13 +30,13 @@ void restyle(Autoplayer& player, int photos) {
     const auto spotlight = glance.sprite("PhotoLight2.png");
     if (!set || !heroine || !spotlight) return;
     player.tap(set->centre() + Vec2{-140, -200});
-    if (photos % 2 == 1) player.tap(spotlight->centre() + Vec2{0, 230});
+    if (photos >= kUntintedPhotos) player.tap(spotlight->centre() + Vec2{0, 230});
     player.tap(heroine->centre());
     player.wait(2.7);
 }
 
 bool takePhoto(Autoplayer& player) {
-    if (!player.sees(kCamera) || player.sees("BlackBg.png") || player.sees(kHintHand)) return false;
+    if (!player.sees(kCamera) || player.sees("BlackBg.png")) return false;
     Shoot& shoot = player.sceneMemory<Shoot>();
     const bool forMagazine = player.sees("PhotoLight4.png");
     if (forMagazine && shoot.photos == kMagazinePhotos) return false;
@@ -57,7 +59,7 @@ bool closePreview(Autoplayer& player) {
 }
 
 const Skill kPreview{"photo preview", Skill::Rank::Scene, closePreview};
-const Skill kPhotos{"photo shoot", Skill::Rank::Unhinted, takePhoto};
+const Skill kPhotos{"photo shoot", Skill::Rank::Scene, takePhoto};
 
 }  // namespace
 }  // namespace brambleden
