@@ -78,8 +78,9 @@ Interview::Interview()
       board_(add<ChainBoard>()),
       failPopup_(add<FailPopup>(*this, veil_, FailPopup::kLost, exitsAfterFailing())) {
     backView_.setVisible(false);
+    // The whole outfit on both views, so that she keeps her sleeves when she turns to go.
     wearInterviewOutfit(heroine_, backView_);
-    awaitDoor(1, Door::Open, [this] { walkIn(); });
+    awaitDoor(1, kClosedDoorHandle, [this] { walkIn(); });
 }
 
 QuizRound::Setup Interview::quizSetup() {
@@ -90,20 +91,13 @@ QuizRound::Setup Interview::quizSetup() {
             .onEnd = [this](int score) { endQuiz(score); }};
 }
 
-void Interview::awaitDoor(double delay, Door wanted, Callback then) {
-    const bool opening = wanted == Door::Open;
-    const TapZone zone{.area = door_.boundingBox(),
-                       .hint = opening ? kClosedDoorHandle : kOpenDoorHandle,
-                       .sound = "DoorOpen.mp3"};
-    awaitTap(delay, zone, [this, opening, then] {
-        door_.setPicture(opening ? kOpenDoor : kClosedDoor);
-        then();
-    });
+void Interview::awaitDoor(double delay, Vec2 handle, Callback then) {
+    awaitTap(delay, {.area = door_.boundingBox(), .hint = handle, .sound = ""}, std::move(then));
 }
 
-Callback Interview::after(double seconds, void (Interview::*step)()) {
-    const Action later = sequence(wait(seconds), call(std::bind_front(step, this)));
-    return [this, later] { run(later); };
+void Interview::swingDoor(const char* picture) {
+    playSound("DoorOpen.mp3");
+    door_.setPicture(picture);
 }
 
 // --- Before the questions
@@ -111,7 +105,13 @@ Callback Interview::after(double seconds, void (Interview::*step)()) {
 void Interview::walkIn() {
     heroine_.setZ(kDoorZ);
     walk(heroine_, goTo(6, kAtTable), kWithAlbum);
-    awaitDoor(6.5, Door::Closed, after(0.5, &Interview::greet));
+    swingDoor(kOpenDoor);
+    awaitDoor(6.5, kOpenDoorHandle, [this] { closeDoor(); });
+}
+
+void Interview::closeDoor() {
+    swingDoor(kClosedDoor);
+    run(sequence(wait(0.5), call([this] { greet(); })));
 }
 
 void Interview::greet() {
@@ -119,7 +119,8 @@ void Interview::greet() {
                      .clip = "R2InterMainGirl1.mp3",
                      .lips = LipSync{&heroine_, "album_lipsing", kWithAlbum.resting}};
     const Line welcome{"Hello. Good morning. Please have a seat. ", "R2InterPhilipe1.mp3"};
-    LineChain(0, {{herBubble_, hello}, {hisBubble_, welcome}}, after(1, &Interview::takeSeat));
+    const Action sitDown = sequence(wait(1), call([this] { takeSeat(); }));
+    LineChain(0, {{herBubble_, hello}, {hisBubble_, welcome}}, [this, sitDown] { run(sitDown); });
 }
 
 void Interview::takeSeat() {
@@ -187,14 +188,20 @@ void Interview::sayFarewell() {
 
 void Interview::standUp() {
     walk(heroine_, goTo(2, kAtTable), kEmptyHanded);
-    awaitDoor(2.5, Door::Open, [this] { walkOut(); });
+    awaitDoor(2.5, kClosedDoorHandle, [this] { walkOut(); });
 }
 
 void Interview::walkOut() {
+    swingDoor(kOpenDoor);
     heroine_.setVisible(false);
     backView_.setVisible(true);
     walk(backView_, goTo(6, kCorridor));
-    awaitDoor(6.5, Door::Closed, [this] { ShowNextButton(2); });
+    awaitDoor(6.5, kOpenDoorHandle, [this] { closeDoorBehindHer(); });
+}
+
+void Interview::closeDoorBehindHer() {
+    swingDoor(kClosedDoor);
+    ShowNextButton(2);
 }
 
 void Interview::leaveByNext() {

@@ -15,15 +15,13 @@ public:
     Interview();
 
 private:
-    enum class Door { Closed, Open };
-
     QuizRound::Setup quizSetup();
-    // After the delay the hand points at the door's handle; a tap swings the door that way.
-    void awaitDoor(double delay, Door wanted, Callback then);
-    // A callback that takes the step so many seconds after it is called.
-    Callback after(double seconds, void (Interview::*step)());
+    // After the delay the hand points at the handle; a tap anywhere on the door calls `then`.
+    void awaitDoor(double delay, Vec2 handle, Callback then);
+    void swingDoor(const char* picture);
 
     void walkIn();
+    void closeDoor();
     void greet();
     void takeSeat();
     void putAlbumDown();
@@ -36,6 +34,7 @@ private:
     void sayFarewell();
     void standUp();
     void walkOut();
+    void closeDoorBehindHer();
 
     void stepTouched(Vec2 point) override { quiz_.tapAt(point); }
     void leaveByNext() override;

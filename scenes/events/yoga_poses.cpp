@@ -16,18 +16,24 @@ Figure& standOnMat(SceneFrame& scene) {
     return Gen.GetSkeletonAnimation(scene, 1, kYogaGirl, kMat, "Idle_eb");
 }
 
+std::vector<Sprite*> raisePoseButtons(Node& scene) {
+    std::vector<Sprite*> buttons;
+    for (int pose = 0; pose < std::ssize(kPoses); ++pose) {
+        Sprite& button = Gen.GetSprite(scene, 1, format("YogaPose%i.png", pose + 1),
+                                       nearBottom(85 + 120 * pose, -175));
+        button.run(sequence(wait(1), backOut(moveBy(0.25, {0, 250}))));
+        buttons.push_back(&button);
+    }
+    return buttons;
+}
+
 }  // namespace
 
 YogaPoses::YogaPoses(SceneFrame& scene)
     : SceneLeg(scene),
       heroine_(standOnMat(scene)),
+      buttons_(raisePoseButtons(scene)),
       ring_(scene.add<RubMeter>()) {
-    for (int pose = 0; pose < std::ssize(kPoses); ++pose) {
-        Sprite& button = Gen.GetSprite(scene, 1, format("YogaPose%i.png", pose + 1),
-                                       nearBottom(85 + 120 * pose, -175));
-        button.run(sequence(wait(1), backOut(moveBy(0.25, {0, 250}))));
-        buttons_.push_back(&button);
-    }
     ring_.enter({645, 860}, 0.75, Side::Right);
     scene.AllTouchSetAfter(1.25);
 }

@@ -19,8 +19,8 @@ private:
     void countNewPose();
 
     Figure& heroine_;
-    RubMeter& ring_;
     std::vector<Sprite*> buttons_;
+    RubMeter& ring_;
     std::set<std::size_t> posesDone_;
 };
 

@@ -101,6 +101,12 @@ TEST_F(FigureAnimationsTest, PosesFitTheWaitsOfTheRampAndThePhotoShoots) {
     EXPECT_LE(secondsOf(girl, "Shock_s_1 Shock_s_2 Shock_s_3"), 3.5) << "then the winner sets off";
 }
 
+TEST_F(FigureAnimationsTest, AQuizAnswerIsSpokenBeforeItsBubbleCloses) {
+    for (const char* girl : {"main_girl", "girl_2", "girl_3"}) {
+        EXPECT_LE(secondsOf(baked(girl), "Idle_eb Lipsing_d_lips"), 2.75) << girl;
+    }
+}
+
 TEST_F(FigureAnimationsTest, FeetStayPlantedWhileSheSwaysAndLiftWhenSheWalks) {
     const Skeleton girl = baked("main_girl");
     for (double time = 0; time < 3; time += 0.1) {

@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(InterviewTest, SixRightAnswersPassAndSheLeavesForTheStory) {
+    DRESS_SEL[1] = 13;
     comeIn();
     EXPECT_EQ(answerAll(6).size(), 10U);
     EXPECT_EQ(Glance::take().sprites("InterQueRndT.png").size(), 6U);
@@ -47,6 +48,7 @@ TEST_F(InterviewTest, SixRightAnswersPassAndSheLeavesForTheStory) {
     followHints(2);
     EXPECT_THAT(seen.sounds, IsSupersetOf({"R2InterMainGirlNameAlice.mp3", "R2BoardSnd15.mp3"}));
     EXPECT_THAT(figure(kBackView)->position(), IsAbout(Vec2{400, 575}));
+    EXPECT_THAT(figure(kBackView)->shownSlots(), IsSupersetOf({"D_13", "D_13_l_s", "D_13_r_s"}));
     EXPECT_FALSE(seen.isLooping("Footsteps.mp3"));
     EXPECT_NEAR(playUntilDrawn(kNext), 2, 0.05);
     EXPECT_THAT(seen.saves, IsEmpty());
