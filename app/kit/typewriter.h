@@ -22,6 +22,8 @@ struct Typing {
     bool afterBlank = false;  // the line is shown with a blank before it
 };
 
+inline constexpr Typing kIndented{.afterBlank = true};
+
 // Replaces the label's text, the first letter at once, and calls `then` when the typing ends.
 void TypewriterReveal(Label& label, const std::string& line, Typing typing = {},
                       Callback then = {});

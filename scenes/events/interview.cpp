@@ -30,7 +30,6 @@ constexpr Vec2 kOpenDoorHandle{545, 765};
 
 constexpr Gait kWithAlbum{"Walk_album", "Idle_eb_album"};
 constexpr Gait kEmptyHanded{"Walk", "Idle_eb"};
-constexpr Typing kIndented{.afterBlank = true};
 
 // Returns the album, which is unseen until she puts it down.
 Sprite& furnish(Node& office) {

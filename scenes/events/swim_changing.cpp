@@ -64,7 +64,7 @@ void SwimChanging::sendHerToThePool() {
     const Notice notice{.text = "Now you are ready. Please go to the swimming competition. ",
                         .clip = "R2BoardSnd28.mp3",
                         .hold = 4,
-                        .typing = {.afterBlank = true}};
+                        .typing = kIndented};
     veil_.cover(0.5, board_.announce(notice, 5), [this] { scene_.ShowNextButton(); });
 }
 

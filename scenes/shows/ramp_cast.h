@@ -32,9 +32,6 @@ struct Speech {
     Typing typing;
 };
 
-// Most of the host's lines are typed so.
-inline constexpr Typing kIndented{.afterBlank = true};
-
 class RampHost {
 public:
     struct Places {
