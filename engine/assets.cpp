@@ -20,8 +20,10 @@ std::shared_ptr<Texture> Assets::picture(const std::string& name) {
 }
 
 std::shared_ptr<Texture> Assets::photo(const std::string& name) {
-    auto texture = loadTexture(files().writtenFile(name));
-    if (!texture) reportMissing(name);
+    const auto path = files().writtenFile(name);
+    auto texture = loadTexture(path);
+    // A photo that was never taken is no fault; one that can't be read is.
+    if (path && !texture) reportMissing(name);
     return texture;
 }
 

@@ -92,7 +92,6 @@ TEST_F(BonusIconsTest, APhotoThatCannotBeWrittenNeverShowsAnOlderOne) {
     EXPECT_TRUE(drawn("Frame.png"));
     const Sprite* photo = drawn("screenshot1.png");
     EXPECT_FALSE(photo && photo->texture());
-    EXPECT_EQ(std::erase(seen.misses, "screenshot1.png"), 1u);
 }
 
 TEST_F(BonusIconsTest, APhotoLeavesTheVeilUpUnderANoticeThatFollowsIt) {
