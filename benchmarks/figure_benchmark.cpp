@@ -28,6 +28,7 @@ void loadAndResetFigureInUse(benchmark::State& state) {
         Figure girl(kMainGirl, "Idle_eb");
         HideAllSlot(girl);
     }
+    state.SetLabel("target <= 2 ms");
 }
 
 void advanceFigure(benchmark::State& state) {

@@ -25,16 +25,18 @@ void MainLoop::run() {
 
         const Clock::time_point now = Clock::now();
         const Seconds elapsed = now - std::exchange(lastFrame, now);
-        if (!minimised_) {
-            engine_.tick(elapsed.count());
-            ports().graphics.present(engine_.render());
-        }
+        if (!minimised_) frame(elapsed.count());
 
         // Not every display holds a frame back until it is ready for the next.
         due += std::chrono::round<Clock::duration>(Seconds(director().frameInterval()));
         due = std::max(due, Clock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+void MainLoop::frame(double seconds) {
+    engine_.tick(seconds);
+    ports().graphics.present(engine_.render());
 }
 
 // SDL reports a finger as the mouse.

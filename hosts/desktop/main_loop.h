@@ -16,6 +16,7 @@ public:
 
     // Until the game ends or the window is closed.
     void run();
+    void frame(double seconds);
 
 private:
     void handle(const SDL_Event& event);

@@ -44,9 +44,14 @@ std::vector<std::string> fieldsOf(const Seen& thing) {
 }  // namespace
 
 struct HeadlessGame::Devices {
+    explicit Devices(SdlView* window)
+        : view(window ? *window : offscreen),
+          graphics(view, window ? PngWork::InBackground : PngWork::WhenNeeded) {}
+
     std::optional<TemporaryFolder> saveFolder;
-    OffscreenView view{kPhone};
-    SdlGraphics graphics{view, PngWork::WhenNeeded};
+    OffscreenView offscreen{kPhone};
+    SdlView& view;
+    SdlGraphics graphics;
     SdlFonts fonts;
 };
 
@@ -61,7 +66,7 @@ int HeadlessGame::framesIn(double seconds) {
 HeadlessGame::HeadlessGame(const PlaytestOptions& options)
     : options_(options),
       trace_(options.echo, options.bannerHeight),
-      devices_(std::make_unique<Devices>()) {
+      devices_(std::make_unique<Devices>(options.window)) {
     if (options_.scenes.empty()) options_.scenes = sceneTable();
     if (options_.saveFolder.empty()) options_.saveFolder = devices_->saveFolder.emplace().path();
     // If that fails, the store says so when it first has something to keep.
@@ -96,6 +101,7 @@ bool HeadlessGame::open(std::string_view className) {
 void HeadlessGame::frame() {
     setFrames(frames_ + 1);
     engine_->tick(1.0 / kFramesPerSecond);
+    if (options_.afterFrame) options_.afterFrame(*engine_);
 }
 
 void HeadlessGame::wait(double seconds) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "tools/playtest/trace_log.h"
 
 namespace brambleden {
+
+class SdlView;
 
 std::string bakedResourceFolder();
 
@@ -21,6 +24,9 @@ struct PlaytestOptions {
     int bannerHeight = 0;
     std::ostream* echo = nullptr;  // where the trace is printed
     SceneTable scenes;             // none: the game's own
+    // For the benchmark, which shows the game as the desktop does.
+    SdlView* window = nullptr;
+    std::function<void(Engine&)> afterFrame;
 };
 
 class HeadlessGame {

@@ -1,0 +1,43 @@
+// The autoplayer's game in the desktop's own window, with the cost of each frame noted.
+#pragma once
+
+#include "benchmarks/game/measuring.h"
+#include "hosts/sdl/sound_output.h"
+#include "hosts/sdl/window.h"
+#include "tools/playtest/playtest.h"
+
+namespace brambleden {
+
+class WatchedGame {
+public:
+    // It is called after each frame's update, and may show() the frame. The update is input
+    // and actions, and with them the autoplayer's own looking.
+    using Watcher = std::function<void(double updateMilliseconds)>;
+
+    WatchedGame();
+
+    // Throws std::runtime_error when the autoplayer misses a goal.
+    void run(const std::string& script, Watcher watcher = {});
+    // Draws the screen, no more often than a player would see it, and says how long that took.
+    double show();
+    // Draws the last list again.
+    double replay();
+
+    TraceLog& trace() { return game_.trace(); }
+
+private:
+    void afterFrame(Engine& engine);
+    void startNewSounds();
+
+    Window window_;
+    SoundOutput sound_;
+    Playtest game_;
+    Watcher watcher_;
+    Engine* engine_ = nullptr;
+    const DrawList* shown_ = nullptr;
+    Stopwatch sinceFrame_;
+    Stopwatch sinceShown_;
+    std::size_t linesRead_ = 0;
+};
+
+}  // namespace brambleden

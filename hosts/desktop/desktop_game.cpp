@@ -1,0 +1,23 @@
+#include "hosts/desktop/desktop_game.h"
+
+#include <malloc.h>
+
+#include "app/entry_point.h"
+#include "hosts/desktop/folders.h"
+#include "scenes/scene_table.h"
+
+namespace brambleden {
+
+DesktopGame::DesktopGame()
+    : platform_{.resourceFolder = findResourceFolder(), .writableFolder = writableFolder()},
+      application_(startApplication(sceneTable())) {
+    if (!application_.didFinishLaunching()) throw std::runtime_error("the game did not launch");
+}
+
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
+
+}  // namespace brambleden
