@@ -2,7 +2,6 @@
 
 #include "benchmarks/game/measurements.h"
 #include "benchmarks/game/watched_game.h"
-#include "engine/text.h"
 
 namespace brambleden {
 namespace {
@@ -13,11 +12,15 @@ constexpr double kMostOverReplay = 1.25;
 struct Moment {
     const char* name;
     const char* leadUp;  // played unseen
-    const char* script;
+    double seconds;
 };
 
 constexpr Moment kMoments[] = {
-    {"dance", "open DanceView\n auto 100 sound DanceSnd5.mp3", "auto 30 never"},
+    {"quiz show", "open RampWalk2\n auto 200 sound R2BoardSnd22.mp3", 20},
+    {"ramp walk", "open RampWalk\n auto 100 sound Other button.mp3", 25},
+    {"celebration", "open RampWalk2\n auto 400 sound Level Complete particle.mp3", 10},
+    {"shop", "open DressUpR\n auto 100 sound ZoomIn2.mp3", 10},
+    {"dance", "set Round1 4\n auto 300 sound DanceSnd5.mp3", 20},
 };
 
 void measure(const Moment& moment) {
@@ -28,7 +31,7 @@ void measure(const Moment& moment) {
 
     std::vector<double> wholes;
     double allWholes = 0, allReplays = 0;
-    game.run(moment.script, [&](double update) {
+    game.autoplay(moment.seconds, [&](double update) {
         allWholes += wholes.emplace_back(update + game.show());
         allReplays += game.replay();
     });

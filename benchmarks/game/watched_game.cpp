@@ -15,6 +15,12 @@ void WatchedGame::run(const std::string& script, Watcher watcher) {
     if (!game_.run(script)) throw std::runtime_error("the autoplayer did not get through");
 }
 
+void WatchedGame::autoplay(double seconds, Watcher watcher) {
+    watcher_ = std::move(watcher);
+    sinceFrame_.lap();
+    game_.autoplayer().playUntil("never", seconds);
+}
+
 void WatchedGame::afterFrame(Engine& engine) {
     engine_ = &engine;
     startNewSounds();

@@ -18,6 +18,7 @@ public:
 
     // Throws std::runtime_error when the autoplayer misses a goal.
     void run(const std::string& script, Watcher watcher = {});
+    void autoplay(double seconds, Watcher watcher);
     // Draws the screen, no more often than a player would see it, and says how long that took.
     double show();
     // Draws the last list again.

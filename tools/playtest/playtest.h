@@ -20,6 +20,8 @@ public:
     bool run(std::istream& script);
     bool run(const std::string& script);
 
+    Autoplayer& autoplayer() { return autoplayer_; }
+
 private:
     bool perform(ScriptLine line);
     void touch(const std::string& command, Vec2 point);
