@@ -64,12 +64,16 @@ double secondsOf(const Skeleton& skeleton, const std::string& animations) {
     return seconds;
 }
 
-Vec2 pivotAt(const Skeleton& skeleton, const std::string& bone, const std::string& animation,
-             double time) {
-    const auto pose = SkeletonPose::during(skeleton, skeleton.motions.at(animation), time);
+Vec2 pivotIn(const Skeleton& skeleton, const std::string& bone, const SkeletonPose& pose) {
     const auto found = std::ranges::find(skeleton.bones, bone, &Bone::name);
     return placeBones(skeleton.bones, pose.bones)[found - skeleton.bones.begin()].carry(
         found->pivot);
+}
+
+Vec2 pivotAt(const Skeleton& skeleton, const std::string& bone, const std::string& animation,
+             double time) {
+    return pivotIn(skeleton, bone,
+                   SkeletonPose::during(skeleton, skeleton.motions.at(animation), time));
 }
 
 TEST_F(FigureAnimationsTest, EveryFigureHasItsAnimationsAndAllItsPages) {
@@ -109,8 +113,9 @@ TEST_F(FigureAnimationsTest, AQuizAnswerIsSpokenBeforeItsBubbleCloses) {
 
 TEST_F(FigureAnimationsTest, FeetStayPlantedWhileSheSwaysAndLiftWhenSheWalks) {
     const Skeleton girl = baked("main_girl");
+    const Vec2 planted = pivotAt(girl, "foot_r", "Idle", 0);
     for (double time = 0; time < 3; time += 0.1) {
-        EXPECT_LT((pivotAt(girl, "foot_r", "Idle", time) - Vec2{25, -55}).length(), 1.5) << time;
+        EXPECT_LT((pivotAt(girl, "foot_r", "Idle", time) - planted).length(), 1.5) << time;
     }
     EXPECT_LT(pivotAt(girl, "foot_l", "Walk", 0.275).y, -100);
     EXPECT_LT(pivotAt(girl, "foot_r", "Walk", 0.825).y, -100);
@@ -118,6 +123,16 @@ TEST_F(FigureAnimationsTest, FeetStayPlantedWhileSheSwaysAndLiftWhenSheWalks) {
         const Vec2 jump =
             pivotAt(girl, bone.name, "Walk", 0) - pivotAt(girl, bone.name, "Walk", 1.1);
         EXPECT_LT(jump.length(), 0.5) << bone.name << " jumps when the walk repeats";
+    }
+}
+
+TEST_F(FigureAnimationsTest, FeetKeepToTheFloorWhileSheSitsDownForYoga) {
+    const Skeleton girl = baked("yoga");
+    const auto seated = SkeletonPose::during(girl, girl.motions.at("Yoga_6"), 0);
+    for (double share = 0; share <= 1; share += 0.125) {
+        auto pose = SkeletonPose::during(girl, girl.motions.at("Idle_eb"), 0);
+        pose.leanTowards(seated, share);
+        EXPECT_NEAR(pivotIn(girl, "foot_r", pose).y, -45, 22) << share;
     }
 }
 

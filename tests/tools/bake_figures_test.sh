@@ -50,6 +50,11 @@ figure Blue 'swap #f00:#00f' 'sheet sheets/doll.svg' 'animation Wave 1' '  0' ' 
 bake || fail "the baker gave up"
 [ "$(sed 's/.*Baked //' log)" = Blue.json ] || fail "expected to bake only the JSON"
 
+# A sheet can hang on a switch, and a slot can be turned round.
+figure Blue 'switch worn off on' 'sheet sheets/doll.svg when worn:on only Coat_1' 'mirror Coat_*'
+bake || fail "the baker gave up"
+grep -q '"mirrored":true.*"switch":0,"values":\[1\]' out/Blue.json || fail "the coat is as drawn"
+
 complains 'Bad.figure line 6: "leg" is no bone' 'animation Hop 1' '  0 leg 5'
 complains 'line 7: the key is out of order' 'animation Hop 1' '  0.5' '  0.2'
 complains 'slot Coat_1: the rig has no depth "body"' 'depths other' 'sheet sheets/doll.svg'

@@ -62,8 +62,14 @@ int bindOf(const SheetLayer& layer, const Rig& rig) {
     return rig.bind(layer.mirrored ? onOtherSide(layer.bind) : layer.bind);
 }
 
+bool showsAtRest(const SheetLayer& layer, const Rig& rig) {
+    return layer.attachment.empty() ||
+           std::ranges::count(rig.setting(layer.attachment, false).values, 0) > 0;
+}
+
 // Enters a layer under its depth, or its two halves under theirs if its bind splits it.
-void enter(const SheetLayer& layer, Json entry, const Rig& rig, std::multimap<int, Json>& byDepth) try {
+void enter(const SheetLayer& layer, Json entry, const Rig& rig,
+           std::multimap<int, Json>& byDepth) try {
     entry["bind"] = bindOf(layer, rig);
     if (layer.mirrored) entry["mirrored"] = true;
     if (!layer.attachment.empty()) {
@@ -99,9 +105,7 @@ FigureSource::FigureSource(const std::filesystem::path& file) {
 std::vector<SheetLayer> FigureSource::layersAtRest(const std::vector<std::string>& patterns) const {
     std::vector<SheetLayer> layers;
     std::ranges::copy_if(layers_, std::back_inserter(layers), [&](const SheetLayer& layer) {
-        return matches(layer.slot, patterns) &&
-               (layer.attachment.empty() ||
-                std::ranges::count(rig_.setting(layer.attachment, false).values, 0) > 0);
+        return matches(layer.slot, patterns) && showsAtRest(layer, rig_);
     });
     std::ranges::stable_sort(layers, {},
                              [this](const SheetLayer& layer) { return rig_.depth(layer.depth); });
@@ -140,7 +144,7 @@ bool FigureSource::readOwn(Words words, const std::filesystem::path& folder) {
     if (words.take("name")) {
         name_ = words.word();
     } else if (words.take("view")) {
- view_ = words.word();
+        view_ = words.word();
     } else if (words.take("origin")) {
         origin_ = words.point();
     } else if (words.take("scale")) {
@@ -161,7 +165,11 @@ bool FigureSource::readOwn(Words words, const std::filesystem::path& folder) {
     } else if (words.take("sheet")) {
         readSheet(words, folder);
     } else if (words.take("drop")) {
-        std::erase_if(layers_, [binds = words.rest()](const SheetLayer& layer) { return matches(layer.bind, binds); });
+        std::erase_if(layers_, [binds = words.rest()](const SheetLayer& layer) {
+            return matches(layer.bind, binds);
+        });
+    } else if (words.take("mirror")) {
+        mirrorShared(words.rest());
     } else if (words.take("hide")) {
         setAlpha(words.rest(), 0);
     } else if (words.take("show")) {
@@ -175,6 +183,7 @@ bool FigureSource::readOwn(Words words, const std::filesystem::path& folder) {
 void FigureSource::readSheet(Words words, const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / words.word();
     const std::string suffix = words.take("suffix") ? words.word() : "";
+    const std::string when = words.take("when") ? words.word() : "";
     const bool only = words.take("only");
     if (!only && !words.take("without")) words.expectEnd();
     const auto patterns = words.rest();
@@ -182,9 +191,19 @@ void FigureSource::readSheet(Words words, const std::filesystem::path& folder) {
     for (SheetLayer& layer : readLayers(file, variant_, canvas_)) {
         if (matches(layer.slot, patterns) != only) continue;
         if (!layer.view.empty() && layer.view != view_) continue;
+        if (!when.empty()) {
+            if (!showsAtRest(layer, rig_)) continue;
+            layer.attachment = when;
+        }
         layer.slot += suffix;
         if (!findNamed(slots_, layer.slot)) slots_.push_back({layer.slot});
         layers_.push_back(std::move(layer));
+    }
+}
+
+void FigureSource::mirrorShared(const std::vector<std::string>& patterns) {
+    for (SheetLayer& layer : layers_) {
+        if (layer.view.empty() && matches(layer.slot, patterns)) layer.mirrored = !layer.mirrored;
     }
 }
 

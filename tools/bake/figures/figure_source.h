@@ -29,6 +29,7 @@ public:
 private:
     bool readOwn(Words words, const std::filesystem::path& folder);
     void readSheet(Words words, const std::filesystem::path& folder);
+    void mirrorShared(const std::vector<std::string>& patterns);
     void setAlpha(const std::vector<std::string>& patterns, double alpha);
     void fillPages();
     std::string compile() const;
