@@ -1,4 +1,4 @@
-# Sourced by ./play, ./test and .ci/run: installs what is missing and configures a build folder.
+# Sourced by ./play, ./test and the like: installs what is missing and configures a build folder.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -31,6 +31,15 @@ install_packages() {
 # configure FOLDER [CMAKE OPTION...]. Once it is there, Ninja keeps the folder up to date.
 configure() {
     if [[ ! -f $1/build.ninja ]]; then cmake -S "$root" -G Ninja -B "$@"; fi
+}
+
+# Builds the tests under ASan and UBSan, on the resources that the plain build has baked.
+build_sanitized_tests() {
+    configure "$root/build-sanitize" -DBRAMBLEDEN_SANITIZE=ON -DBRAMBLEDEN_BAKE=OFF \
+        -DBRAMBLEDEN_RESOURCES="$root/build/resources"
+    cmake --build "$root/build-sanitize" --target game_tests
+    # The dummy driver draws without OpenGL, whose drivers never free what they hold.
+    export SDL_VIDEODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1
 }
 
 # run_tests FOLDER [CTEST OPTION...]

@@ -27,7 +27,8 @@ void copyToPictures(const fs::path& photo) {
     fs::create_directories(folder);
     fs::path copy = folder / photo.filename();
     for (int number = 2; fs::exists(fs::symlink_status(copy)); ++number) {
-        copy = folder / format("%s (%i)%s", photo.stem().c_str(), number, photo.extension().c_str());
+        copy =
+            folder / format("%s (%i)%s", photo.stem().c_str(), number, photo.extension().c_str());
     }
     std::error_code error;
     if (fs::copy_file(photo, copy, error)) return;
@@ -41,7 +42,8 @@ void openOnDesktop(const fs::path& photo) {
     std::string path = photo;
     char* const arguments[] = {opener.data(), path.data(), nullptr};
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ)) {
+    if (const int error =
+            posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ)) {
         throw std::system_error(error, std::generic_category(), "can't start " + opener);
     }
     std::thread(waitpid, child, nullptr, 0).detach();
@@ -61,6 +63,10 @@ void DesktopHost::call(HostMethod method, const std::string& argument) {
 
 void DesktopHost::trouble(const std::string& message) {
     std::cerr << "brambleden: " << message << '\n';
+}
+
+void DesktopHost::missing(const std::string& name) {
+    if (missed_.insert(name).second) trouble(name + " is missing or damaged");
 }
 
 }  // namespace brambleden

@@ -2,6 +2,8 @@
 // It has no ads and no page of more games, so those calls find no method.
 #pragma once
 
+#include <set>
+
 #include "engine/ports/host.h"
 #include "engine/ports/monitor.h"
 
@@ -15,6 +17,11 @@ public:
 
     // One line on standard error.
     void trouble(const std::string& message) override;
+    // The game goes on without it, so this is the only sign of a damaged installation.
+    void missing(const std::string& name) override;
+
+private:
+    std::set<std::string> missed_;
 };
 
 }  // namespace brambleden

@@ -17,6 +17,7 @@ constexpr PoseStep kSteps[] = {
 constexpr int kPoseTaps = std::size(kSteps);
 constexpr int kTapsInMiddle = 5;
 constexpr double kPoseTime = 3;
+constexpr double kFingertip = 30;
 
 }  // namespace
 
@@ -31,13 +32,19 @@ bool PoseWalk::isOver() const {
     return taps_ > kPoseTaps;
 }
 
-void PoseWalk::showHint() const {
-    Gen.SetScaleInstruction(scene_, taps_ < kTapsInMiddle ? route_.middleHint : route_.frontHint);
+Vec2 PoseWalk::hint() const {
+    return taps_ < kTapsInMiddle ? route_.middleHint : route_.frontHint;
 }
 
-// The poses need a tap on her; the last tap may land anywhere.
+void PoseWalk::showHint() const {
+    Gen.SetScaleInstruction(scene_, hint());
+}
+
+// The poses need a tap on her; the last tap may land anywhere. Where the hand points always counts,
+// so that the show goes on even if her figure could not be loaded.
 void PoseWalk::tapAt(Vec2 point) {
-    if (taps_ < kPoseTaps && !heroine_.contains(point)) return;
+    const bool isOnHer = heroine_.contains(point) || (point - hint()).length() < kFingertip;
+    if (taps_ < kPoseTaps && !isOnHer) return;
     scene_.acceptStep();
     ++taps_;
     if (isOver()) return walkBack_();

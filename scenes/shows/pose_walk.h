@@ -27,6 +27,7 @@ public:
     void tapAt(Vec2 point);
 
 private:
+    Vec2 hint() const;
     void walkToFront();
     void arriveAtFront();
 

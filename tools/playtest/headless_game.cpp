@@ -37,8 +37,12 @@ std::vector<std::string> fieldsOf(const Seen& thing) {
     if (thing.kind == Seen::Kind::Figure) {
         return {"figure", thing.name, x, y, thing.animation, joined(thing.slots)};
     }
-    return {"sprite", thing.name, toTenths(thing.centre().x), toTenths(thing.centre().y),
-            toTenths(thing.box.width), toTenths(thing.box.height)};
+    return {"sprite",
+            thing.name,
+            toTenths(thing.centre().x),
+            toTenths(thing.centre().y),
+            toTenths(thing.box.width),
+            toTenths(thing.box.height)};
 }
 
 }  // namespace
@@ -79,6 +83,7 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::relaunch() {
     engine_.reset();
+    trace_.stopAll();
     resetGlobals();
     Application& application = startApplication(options_.scenes);
     const Ports ports{devices_->view, devices_->graphics, devices_->fonts, trace_, trace_, trace_};

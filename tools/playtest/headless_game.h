@@ -26,6 +26,7 @@ struct PlaytestOptions {
     SceneTable scenes;             // none: the game's own
     // For the benchmark, which shows the game as the desktop does.
     SdlView* window = nullptr;
+    // For the benchmark, and for tests that watch while somebody else plays.
     std::function<void(Engine&)> afterFrame;
 };
 
@@ -41,7 +42,8 @@ public:
     bool isRunning() const { return engine_->isRunning(); }
     // Starts the game anew on the same save.
     void relaunch();
-    // Makes a new scene of this class the only one, with the clock at 0. False for an unknown class.
+    // Makes a new scene of this class the only one, with the clock at 0. False for an unknown
+    // class.
     bool open(std::string_view className);
 
     void frame();
@@ -57,6 +59,8 @@ public:
 
     // Writes what is drawn now to the trace.
     void dump();
+    // All of drawing but the painting: it is how the game comes to ask for a figure's pages.
+    void render() { engine_->render(); }
     bool shot(const std::string& path);
 
     TraceLog& trace() { return trace_; }

@@ -1,18 +1,20 @@
 #include "tools/playtest/monkey.h"
 
+#include "engine/director.h"
 #include "tools/playtest/glance.h"
 #include "tools/playtest/headless_game.h"
 
 namespace brambleden {
 namespace {
 
-constexpr const char* kWords[] = {"a",  "Daisy", "19",   "0123456789012345678901234567890",
-                                  " ",  "%s%n",  "../x", "d@isy.example",
+constexpr const char* kWords[] = {"a",   "Daisy", "19",   "0123456789012345678901234567890",
+                                  " ",   "%s%n",  "../x", "d@isy.example",
                                   "é花", "\xff\n"};
 
 }  // namespace
 
-Monkey::Monkey(HeadlessGame& game) : game_(game), random_(~game.options().seed) {}
+Monkey::Monkey(HeadlessGame& game, Leash leash)
+    : game_(game), leash_(leash), random_(~game.options().seed) {}
 
 void Monkey::play(double seconds) {
     framesLeft_ = HeadlessGame::framesIn(seconds);
@@ -24,6 +26,9 @@ void Monkey::play(double seconds) {
 }
 
 void Monkey::act() {
+    const bool askedToLeave = director().shownScene()->className() == "Ad_Popup";
+    if (askedToLeave && leash_ == Leash::StaysInTheRound) return game_.press(Key::Back);
+
     const int percent = draw(0, 99);
     if (percent < 45) return tap(somethingDrawn());
     if (percent < 70) return tap(anywhere());

@@ -11,7 +11,13 @@ class HeadlessGame;
 
 class Monkey {
 public:
-    explicit Monkey(HeadlessGame& game);
+    enum class Leash {
+        None,
+        // It backs out of the leave dialog, or it would seldom see the end of a long scene.
+        StaysInTheRound,
+    };
+
+    explicit Monkey(HeadlessGame& game, Leash leash = Leash::None);
 
     // A game that quits is launched again.
     void play(double seconds);
@@ -27,6 +33,7 @@ private:
     void wait(int frames);
 
     HeadlessGame& game_;
+    Leash leash_;
     // Its own, so that the game's draws do not depend on the monkey's.
     std::mt19937 random_;
     int framesLeft_ = 0;

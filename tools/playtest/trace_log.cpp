@@ -42,6 +42,12 @@ int TraceLog::count(std::string_view fields, std::size_t firstLine) const {
                          [&](const std::string& line) { return beginsWithFields(line, fields); });
 }
 
+std::vector<std::string> TraceLog::loops() const {
+    std::vector<std::string> names;
+    for (const auto& [id, name] : loops_) names.push_back(name);
+    return names;
+}
+
 void TraceLog::sceneBuilt(const std::string& className) {
     ++scenesBuilt_;
     write({"scene", className, std::to_string(RSCENENO)});
@@ -56,6 +62,7 @@ void TraceLog::missing(const std::string& name) {
 }
 
 void TraceLog::trouble(const std::string& message) {
+    troubles_.push_back(message);
     std::cerr << "playtest: " << message << '\n';
 }
 
@@ -69,7 +76,9 @@ void TraceLog::call(HostMethod method, const std::string& argument) {
 
 bool TraceLog::play(SoundId id, const std::string& path, bool loop, float volume) {
     if (!SilentAudio::play(id, path, loop, volume)) return false;
-    write({"sound", path.substr(path.rfind('/') + 1), format("%g", volume)});
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (loop && volume > 0) loops_[id] = name;
+    write({"sound", name, format("%g", volume)});
     return true;
 }
 

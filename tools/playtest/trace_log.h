@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     // Every line so far without its clock, the fields separated by tabs.
     const std::vector<std::string>& lines() const { return lines_; }
     int scenesBuilt() const { return scenesBuilt_; }
+    // What the player has been told, which goes to standard error and not into the trace.
+    const std::vector<std::string>& troubles() const { return troubles_; }
+    // The looped sounds that began audibly and that nobody has stopped yet.
+    std::vector<std::string> loops() const;
 
     void sceneBuilt(const std::string& className) override;
     void saved(const std::string& key, const std::string& value) override;
@@ -36,11 +41,16 @@ public:
     int callInt(HostMethod) override { return bannerHeight_; }
 
     bool play(SoundId id, const std::string& path, bool loop, float volume) override;
+    void stop(SoundId id) override { loops_.erase(id); }
+    void stopAll() override { loops_.clear(); }
+    void uncacheAll() override { stopAll(); }
 
 private:
     std::ostream* echo_;
     int bannerHeight_;
     std::vector<std::string> lines_;
+    std::vector<std::string> troubles_;
+    std::map<SoundId, std::string> loops_;
     double clock_ = 0;
     int scenesBuilt_ = 0;
     bool muted_ = false;

@@ -1,0 +1,179 @@
+// With the real fonts, pictures and clips: every line in a bubble or on the board can be read, and
+// its voice has ended when the bubble or the board begins to close.
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "app/kit/chain_board.h"
+#include "app/kit/speech_bubble.h"
+#include "engine/assets.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/graph/label.h"
+#include "engine/ports/fonts.h"
+#include "hosts/sdl/bitmap.h"
+#include "hosts/sdl/mixer.h"
+#include "tests/support/whole_game.h"
+
+namespace brambleden {
+namespace {
+
+// In layer units, of which the default window shows four in three pixels.
+constexpr double kSmallestReadable = 20;
+
+// How the names of the clips in which somebody says a line begin. A cheer has no line.
+std::vector<std::string> voiceNames() {
+    std::vector<std::string> names;
+    std::ifstream table(sourcePath("art/sounds/voices.txt"));
+    for (std::string row; std::getline(table, row);) {
+        std::string file, bar, speaker;
+        std::istringstream(row) >> file >> bar >> speaker;
+        if (file.ends_with(".mp3") && speaker != "cheer")
+            names.push_back(file.substr(0, file.find('{')));
+    }
+    return names;
+}
+
+// In seconds. It needs an open mixer.
+double lengthOf(const std::string& clip) {
+    const Handle<Mix_Chunk, Mix_FreeChunk> sound(Mix_LoadWAV(files().resourcePath(clip)->c_str()));
+    return sound->alen / (2.0 * sizeof(float) * Mixer::kSampleRate);
+}
+
+// The corners of every letter, from its descender to a capital's height, in the label's space.
+std::vector<Vec2> cornersOfLetters(const Label& label) {
+    const double em = label.layout().fontSize;
+    Font& font = *assets().font(kHandFont);
+    std::vector<Vec2> corners;
+    for (const TextLayout::Letter& letter : label.layout().letters) {
+        for (const double x : {0.0, font.advance(letter.code)}) {
+            for (const double y : {-0.2, 0.7}) corners.push_back(letter.pen + Vec2{x, y} * em);
+        }
+    }
+    return corners;
+}
+
+// Whether every letter stands on the pale inside of the picture.
+bool liesOnPaper(const Label& label, const Sprite& box) {
+    const Bitmap picture = *decodePng(*files().readResource(box.picture()));
+    return std::ranges::all_of(cornersOfLetters(label), [&](Vec2 corner) {
+        const Vec2 point = label.transform()(corner);
+        if (!Rect{1, 1, picture.width - 2.0, picture.height - 2.0}.contains(point)) return false;
+        const Bitmap::Pixel pixel = picture.at(point.x, picture.height - point.y);
+        return pixel.r + pixel.g + pixel.b > 3 * 190;
+    });
+}
+
+bool liesOnScreen(const Label& label) {
+    const Rect screen{{0, 0}, director().visibleSize()};
+    return std::ranges::all_of(cornersOfLetters(label),
+                               [&](Vec2 corner) { return screen.contains(label.toWorld(corner)); });
+}
+
+// Follows each line from its first letter until its box begins to close.
+class Proofreader {
+public:
+    Playtest game{{.afterFrame = [this](Engine&) { watch(); }}};
+    // By their measure, the worst first.
+    std::multimap<double, std::string> sizes;
+    std::multimap<double, std::string> secondsToSpare;
+
+private:
+    struct Reading {
+        std::string text;
+        Vec2 corner;  // of its box, a frame ago
+        double began = 0;
+        double voiceEnds = 0;
+        bool isOpen = false;
+        bool isRead = false;
+    };
+
+    void watch() {
+        if (std::exchange(scene_, director().shownScene()) != director().shownScene()) {
+            readings_.clear();
+        }
+        director().shownScene()->forEachVisible([this](Node& node) {
+            if (typeid(node) == typeid(Label)) follow(static_cast<Label&>(node));
+        });
+        const auto& lines = game.trace().lines();
+        for (; linesRead_ < lines.size(); ++linesRead_) {
+            std::string event, clip;
+            std::istringstream(lines[linesRead_]) >> event >> clip;
+            const auto isThis = [&](const std::string& name) { return clip.starts_with(name); };
+            if (event == "sound" && std::ranges::any_of(voices_, isThis)) hear(clip);
+        }
+    }
+
+    void follow(const Label& label) {
+        const auto* box = dynamic_cast<const Sprite*>(label.parent());
+        if (!dynamic_cast<const SpeechBubble*>(box) && !dynamic_cast<const ChainBoard*>(box))
+            return;
+
+        const Vec2 corner = box->transform()({0, 0});
+        Reading& reading = readings_[&label];
+        const bool hasMoved = std::exchange(reading.corner, corner) != corner;
+        if (hasMoved || label.text() != reading.text) close(reading);
+        if (label.text() != reading.text) {
+            reading = {.text = label.text(),
+                       .corner = corner,
+                       .began = game.clock(),
+                       .isOpen = !label.text().empty()};
+        } else if (!hasMoved && box->scaleX() > 0 && !std::exchange(reading.isRead, true)) {
+            read(label, *box);
+        }
+    }
+
+    void read(const Label& label, const Sprite& box) {
+        if (label.text().empty()) return;
+        sizes.emplace(label.layout().fontSize * box.scaleX(), label.text());
+        EXPECT_TRUE(liesOnPaper(label, box)) << label.text();
+        EXPECT_TRUE(liesOnScreen(label)) << label.text();
+    }
+
+    // It belongs to the line that began last.
+    void hear(const std::string& clip) {
+        Reading* latest = nullptr;
+        for (auto& [label, reading] : readings_) {
+            if (reading.isOpen && (!latest || reading.began > latest->began)) latest = &reading;
+        }
+        EXPECT_GE(game.clock(), voiceEnds_) << clip << " talks over the voice before it";
+        voiceEnds_ = game.clock() + lengthOf(clip);
+        if (latest) latest->voiceEnds = voiceEnds_;
+    }
+
+    void close(Reading& reading) {
+        if (!std::exchange(reading.isOpen, false) || reading.voiceEnds == 0) return;
+        secondsToSpare.emplace(game.clock() - reading.voiceEnds, reading.text);
+    }
+
+    const std::vector<std::string> voices_ = voiceNames();
+    const Scene* scene_ = nullptr;
+    std::map<const Label*, Reading> readings_;
+    std::size_t linesRead_ = 0;
+    double voiceEnds_ = 0;
+};
+
+void expectAtLeast(double limit, const std::multimap<double, std::string>& lines,
+                   const char* what) {
+    ASSERT_GT(lines.size(), 100u);
+    std::cout << "Of " << lines.size() << " lines, these have the least " << what << ":\n";
+    int shown = 0;
+    for (const auto& [measure, text] : lines) {
+        if (++shown <= 5) std::cout << "  " << measure << '\t' << text << '\n';
+        EXPECT_GE(measure, limit) << text;
+    }
+}
+
+TEST(Lines, FitTheirBoxesAndOutlastTheirVoices) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Mixer mixer;
+    ASSERT_TRUE(mixer.isOpen());
+    Proofreader reader;
+    EXPECT_TRUE(finishesBothRounds(reader.game));
+    expectAtLeast(kSmallestReadable, reader.sizes, "size");
+    expectAtLeast(0, reader.secondsToSpare, "time after the voice");
+}
+
+}  // namespace
+}  // namespace brambleden
