@@ -1,19 +1,9 @@
 #include "scenes/events/photoshoot/dress_panel.h"
 
-#include "app/kit/coin_bar.h"
-#include "app/look/look.h"
 #include "scenes/dressup/item_list.h"
+#include "scenes/dressup/own_things.h"
 
 namespace brambleden {
-
-struct DressPanel::Category {
-    int lookType;
-    int shopCategory;
-    const char* button;
-    double x;
-    Vec2 burst;
-};
-
 namespace {
 
 constexpr double kSlideTime = 0.5;
@@ -40,23 +30,22 @@ DressPanel::DressPanel(SceneFrame& scene, Figure& heroine, std::function<bool()>
     closeButton.setPosition({35, 635});
     closeButton.onTap([this] { scrollBtnEvent([&] { close(); }); });
 
-    addShelf({1, 2, "DressPnlBtn12.png", 324, {390, 560}});
-    addShelf({2, 6, "DressPnlBtn16.png", 444, {390, 195}});
+    addShelf(kRampDresses, "DressPnlBtn12.png", 324);
+    addShelf(kRampSandals, "DressPnlBtn16.png", 444);
 }
 
-void DressPanel::addShelf(const Category& category) {
+void DressPanel::addShelf(int category, const char* buttonPicture, double buttonX) {
     const auto onItem = [=, this](int item) {
         scrollBtnEvent([&] { manageSlot(category, item); });
     };
-    ItemList& list =
-        panel_.add<ItemList>(kRampWardrobe, category.shopCategory, Listing::OwnedItemList, onItem);
+    ItemList& list = panel_.add<ItemList>(kRampWardrobe, category, Listing::OwnedItemList, onItem);
     list.turnItems(-90);
     for (const auto& tile : list.content().children()) tile->setScale(kTileScale);
     // A list too short to scroll lets taps beside its items through to the category buttons.
     list.setTouchEnabled(list.content().size().height > list.size().height);
 
-    Button& button = scene_.add<Button>(category.button);
-    button.setPosition(lowered(category.x));
+    Button& button = scene_.add<Button>(buttonPicture);
+    button.setPosition(lowered(buttonX));
     button.onTap([this, &list] { scrollBtnEvent([&] { openList(list); }); });
     shelves_.push_back({button, list});
 }
@@ -78,8 +67,8 @@ void DressPanel::openList(ItemList& list) {
     for (const Shelf& shelf : shelves_) shelf.list.setVisible(false);
     list.open();
     restHalfASecond();
-    panel_.run(sequence(backOut(moveTo(kSlideTime, raised(384))),
-                        call([&list] { list.glideToTop(); })));
+    panel_.run(
+        sequence(backOut(moveTo(kSlideTime, raised(384))), call([&list] { list.glideToTop(); })));
 }
 
 void DressPanel::close() {
@@ -92,9 +81,8 @@ void DressPanel::restHalfASecond() {
     scene_.AllTouchSetAfter(kSlideTime);
 }
 
-void DressPanel::manageSlot(const Category& category, int item) {
-    if (takeRewardTurn(scene_)) Gen.PlayCompPar(scene_, category.burst);
-    manageInterviewSlot(heroine_, category.lookType, item);
+void DressPanel::manageSlot(int category, int item) {
+    tryOnOwned(scene_, heroine_, category, item);
 }
 
 }  // namespace brambleden

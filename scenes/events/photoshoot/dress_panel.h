@@ -16,18 +16,17 @@ public:
     void raiseButtons();
 
 private:
-    struct Category;
     struct Shelf {
         Node& button;
         ItemList& list;
     };
 
-    void addShelf(const Category& category);
+    void addShelf(int category, const char* buttonPicture, double buttonX);
     void scrollBtnEvent(const Callback& answer);
     void openList(ItemList& list);
     void close();
     void restHalfASecond();
-    void manageSlot(const Category& category, int item);
+    void manageSlot(int category, int item);
 
     SceneFrame& scene_;
     Figure& heroine_;

@@ -60,6 +60,7 @@ void PhotoSession::startShooting() {
 
 // --- Styling the set
 
+// The rest of the backdrop, to its very edges, changes the backdrop; so does she while she poses.
 void PhotoSession::stepTouched(Vec2 point) {
     if (!canShoot() || camera_.contains(point)) return;
     if (kTintArea.contains(point)) {
@@ -134,6 +135,8 @@ void PhotoSession::timeUp() {
     succeedsAtTimeUp() ? succeed() : fail();
 }
 
+// A hand that was never followed goes too, or it would point at nothing over the board and the
+// cover.
 void PhotoSession::endShooting() {
     phase_ = Phase::Over;
     timer_.stop();

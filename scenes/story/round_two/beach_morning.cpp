@@ -3,6 +3,7 @@
 namespace brambleden {
 namespace {
 
+// The house is seen from further left, with the car in its drive; the door is her front door.
 constexpr WayOut kToTheCar{
     .waiting = "Idle_eb_bag",
     .gait = {"Walk_bag", "Idle_eb_bag"},

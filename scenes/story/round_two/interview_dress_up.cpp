@@ -1,19 +1,15 @@
 #include "scenes/story/round_two/interview_dress_up.h"
 
-#include "app/kit/coin_bar.h"
 #include "app/kit/walk.h"
 #include "app/look/look.h"
+#include "scenes/dressup/own_things.h"
 
 namespace brambleden {
 namespace {
 
-// The shop's categories.
-constexpr int kDresses = 2;
-constexpr int kSandals = 6;
-
 constexpr CategoryButton kButtons[] = {
-    {kDresses, "DressPnlBtn21.png", 235},
-    {kSandals, "DressPnlBtn22.png", 435},
+    {kRampDresses, "DressPnlBtn21.png", 235},
+    {kRampSandals, "DressPnlBtn22.png", 435},
 };
 
 constexpr TimeUpNotice kTimeUp{.text = "Your preparation time is up, you should go for interview. ",
@@ -38,11 +34,8 @@ InterviewDressUp::InterviewDressUp(SceneFrame& scene)
 }
 
 void InterviewDressUp::tryOn(ShopItem item) {
-    const bool isDress = item.category == kDresses;
-    const int entry = isDress ? 1 : 2;
-    DRESS_SEL[entry] = item.item;
-    if (takeRewardTurn(scene_)) Gen.PlayCompPar(scene_, isDress ? Vec2{390, 560} : Vec2{390, 195});
-    manageInterviewSlot(heroine_, entry, item.item);
+    DRESS_SEL[interviewEntry(item.category)] = item.item;
+    tryOnOwned(scene_, heroine_, item.category, item.item);
 }
 
 }  // namespace brambleden
