@@ -59,7 +59,6 @@ SpeechBubble::SpeechBubble(Tail tail, Vec2 position, const BubbleStyle& style)
     setScale(0);
     setZ(style.z);
     label_.setBox({330, 120});
-    label_.setAlignment(Align::Centre, Align::Centre);
 }
 
 Action SpeechBubble::BubbleLine(const Line& line) {
