@@ -16,6 +16,11 @@ Rect Rect::enclosing(std::initializer_list<Vec2> points) {
     return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
 }
 
+Rect Rect::overlap(const Rect& other) const {
+    const Vec2 corner{std::max(x, other.x), std::max(y, other.y)};
+    return {corner, {std::min(right(), other.right()) - corner.x, std::min(top(), other.top()) - corner.y}};
+}
+
 Transform Transform::rotation(double clockwiseDegrees) {
     if (clockwiseDegrees == 0) return {};
     const double radians = clockwiseDegrees * std::numbers::pi / 180;

@@ -62,6 +62,8 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
     }
+    // Of an empty size when there is none.
+    Rect overlap(const Rect& other) const;
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/assets.h"
 #include "engine/files.h"
@@ -47,16 +48,24 @@ struct Figure::State {
         return std::nullopt;
     }
 
-    // A wardrobe is large, so a page is loaded only when it is first drawn.
+    // A wardrobe is large, so a page is loaded only when it is worn.
     const Texture* page(int index) {
         if (!pages[index]) pages[index] = assets().picture(skeleton->pages[index]);
         return pages[index]->get();
+    }
+
+    // Ahead of their first drawing, which gives the host time to decode them.
+    void loadWornPages() {
+        for (const SlotLayer& layer : skeleton->layers) {
+            if (alphas[layer.slot] > 0) page(layer.page);
+        }
     }
 
     std::shared_ptr<const Skeleton> skeleton;
     AnimationTrack track;
     std::vector<double> alphas;
     std::vector<std::optional<std::shared_ptr<Texture>>> pages;
+    bool lookIsNew = true;
 };
 
 Figure::Figure(std::string name)
@@ -119,6 +128,7 @@ void Figure::setSlotAlpha(std::string_view slot, double alpha) {
     const auto& indices = state_->skeleton->slotIndices;
     if (const auto found = indices.find(slot); found != indices.end()) {
         state_->alphas[found->second] = std::clamp(alpha, 0.0, 1.0);
+        state_->lookIsNew = true;
     }
 }
 
@@ -135,6 +145,7 @@ Rect Figure::boundingBox() const {
 }
 
 void Figure::update(double seconds) {
+    if (std::exchange(state_->lookIsNew, false)) state_->loadWornPages();
     state_->track.advance(seconds);
 }
 

@@ -18,8 +18,20 @@ bool isPainted(Bitmap::Pixel pixel) {
 
 }  // namespace
 
-bool Bitmap::isOpaque() const {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+Bitmap Bitmap::halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int below = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, width - 1);
+            const auto mean = [&](std::uint8_t Pixel::*channel) -> std::uint8_t {
+                return (at(2 * x, 2 * y).*channel + at(right, 2 * y).*channel +
+                        at(2 * x, below).*channel + at(right, below).*channel + 2) / 4;
+            };
+            half.at(x, y) = {mean(&Pixel::b), mean(&Pixel::g), mean(&Pixel::r), mean(&Pixel::a)};
+        }
+    }
+    return half;
 }
 
 Rect Bitmap::paintedArea() const {

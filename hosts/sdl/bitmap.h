@@ -29,7 +29,8 @@ struct Bitmap {
     const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
     int pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
 
-    bool isOpaque() const;
+    // Each pixel is the mean of four.
+    Bitmap halved() const;
     // What is not wholly clear, from the top left, with the clear pixel that an edge fades into.
     Rect paintedArea() const;
     // The pixels with their colours divided by their alpha again.

@@ -11,7 +11,7 @@ constexpr int kPageSide = 512;
 
 GlyphAtlas::Page::Page() : bitmap_(kPageSide, kPageSide) {}
 
-SDL_Texture* GlyphAtlas::Page::uploadedTo(SDL_Renderer* renderer) const {
+SDL_Texture* GlyphAtlas::Page::uploadedTo(SDL_Renderer* renderer, double) const {
     if (!texture_) texture_ = upload(renderer, bitmap_);
     return texture_.get();
 }

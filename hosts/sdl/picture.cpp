@@ -1,70 +1,72 @@
 #include "hosts/sdl/picture.h"
 
+#include <array>
 #include <future>
 
 #include "engine/files.h"
 #include "hosts/sdl/file_checks.h"
 #include "hosts/sdl/sdl_texture.h"
+#include "hosts/sdl/worker.h"
 
 namespace brambleden {
 namespace {
 
-// Anything smaller is decoded sooner than a thread is started.
-constexpr double kPixelsWorthAThread = 100 * 100;
+// Smoothing mixes only neighbouring pixels, so thin lines flicker in a picture that is drawn much
+// smaller than it is. From this much on, a copy of half the size is drawn, and then of a quarter.
+constexpr double kMostShrink = 1.9;
 
 struct Decoded {
-    Bitmap bitmap;
-    Rect paintedArea;
-    bool opaque = false;
-};
+    explicit Decoded(std::string_view png)
+        : whole(decodePng(png).value_or(Bitmap(1, 1))),
+          half(whole.halved()),
+          paintedArea(whole.paintedArea()),
+          cover(whole) {}
 
-Decoded decode(std::string bytes) {
-    Decoded decoded{decodePng(bytes).value_or(Bitmap(1, 1))};
-    decoded.paintedArea = decoded.bitmap.paintedArea();
-    decoded.opaque = decoded.bitmap.isOpaque();
-    return decoded;
-}
+    mutable Bitmap whole;  // until it is uploaded
+    Bitmap half;
+    Rect paintedArea;
+    CoverMap cover;
+};
 
 class Picture : public SdlTexture {
 public:
-    Picture(Size size, std::future<Decoded> pending) : size_(size), pending_(std::move(pending)) {}
+    Picture(Size size, std::shared_future<Decoded> decoded) : size_(size), decoded_(std::move(decoded)) {}
 
     Size size() const override { return size_; }
-    Rect paintedArea() const override { return decoded().paintedArea; }
-    bool isOpaque() const override { return decoded().opaque; }
+    Rect paintedArea() const override { return decoded_.get().paintedArea; }
+    Cover coverOver(const Rect& part) const override { return decoded_.get().cover.over(part); }
 
-    SDL_Texture* uploadedTo(SDL_Renderer* renderer) const override {
-        if (!texture_) {
-            texture_ = upload(renderer, decoded().bitmap);
-            decoded_.bitmap = {};
-        }
-        return texture_.get();
+    SDL_Texture* uploadedTo(SDL_Renderer* renderer, double shrink) const override {
+        const int halvings = (shrink > kMostShrink) + (shrink > 2 * kMostShrink);
+        std::optional<TextureHandle>& texture = textures_[halvings];
+        if (!texture) texture = upload(renderer, takeBitmap(halvings));
+        return texture->get();
     }
 
 private:
-    const Decoded& decoded() const {
-        if (pending_.valid()) decoded_ = pending_.get();
-        return decoded_;
+    Bitmap takeBitmap(int halvings) const {
+        const Decoded& decoded = decoded_.get();
+        if (halvings == 0) return std::move(decoded.whole);
+        return halvings == 1 ? decoded.half : decoded.half.halved();
     }
 
     Size size_;
-    mutable std::future<Decoded> pending_;
-    mutable Decoded decoded_;
-    mutable TextureHandle texture_;
+    std::shared_future<Decoded> decoded_;
+    mutable std::array<std::optional<TextureHandle>, 3> textures_;
 };
 
 }  // namespace
 
-std::shared_ptr<Texture> loadPicture(const std::string& path, PngWork pngWork) {
+std::shared_ptr<Texture> loadPicture(const std::string& path, Worker* decoder) {
     std::optional<std::string> bytes = readWholeFile(path);
     const std::optional<Size> size = bytes ? measurePng(*bytes) : std::nullopt;
     if (!size) return nullptr;
 
-    auto policy = std::launch::deferred;
-    if (pngWork == PngWork::InBackground && size->width * size->height >= kPixelsWorthAThread) {
-        policy |= std::launch::async;
-    }
-    return std::make_shared<Picture>(*size, std::async(policy, decode, std::move(*bytes)));
+    // Whoever waits for it first does the work, so a frame never queues behind other pictures.
+    const std::shared_future<Decoded> decoded = std::async(
+        std::launch::deferred, [](std::string png) { return Decoded(png); }, std::move(*bytes));
+    if (decoder) decoder->post([decoded] { decoded.wait(); });
+    return std::make_shared<Picture>(*size, decoded);
 }
 
 }  // namespace brambleden

@@ -7,14 +7,10 @@
 namespace brambleden {
 
 class Texture;
+class Worker;
 
-// When PNG files are decoded and encoded.
-enum class PngWork {
-    WhenNeeded,    // for a game that is hardly ever looked at
-    InBackground,  // on other threads, while the scene before fades out or the camera flashes
-};
-
-// Nothing when the file is absent, cut short or damaged.
-std::shared_ptr<Texture> loadPicture(const std::string& path, PngWork pngWork);
+// Nothing when the file is absent, cut short or damaged. Without a worker to decode it ahead of
+// time, that is left until it is drawn.
+std::shared_ptr<Texture> loadPicture(const std::string& path, Worker* decoder);
 
 }  // namespace brambleden

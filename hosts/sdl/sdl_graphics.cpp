@@ -3,10 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <span>
 
 #include "engine/store/replace_file.h"
+#include "hosts/sdl/overdraw.h"
+#include "hosts/sdl/picture.h"
 #include "hosts/sdl/sdl_texture.h"
 #include "hosts/sdl/sdl_view.h"
 
@@ -25,10 +28,19 @@ SDL_BlendMode straight(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-// Without a GPU, not blending makes a backdrop much cheaper.
-bool coversWhatIsBehind(const SdlTexture* texture, Blend blend, std::span<const Vertex> vertices) {
-    return blend == Blend::Normal && (!texture || texture->isOpaque()) &&
-           std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+// How many of the texture's pixels go to one of the target's, measured along an edge.
+double shrinkOf(const DrawList& list, const DrawList::Batch& batch) {
+    double onTexture = 0, onTarget = 0;
+    for (int first = 0; first < batch.indexCount; first += 3) {
+        const auto corner = [&](int number) {
+            return list.vertices[batch.firstVertex + list.indices[batch.firstIndex + first + number]];
+        };
+        const Vertex a = corner(0), b = corner(1), c = corner(2);
+        onTexture += std::abs((b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v));
+        onTarget += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    const Size size = batch.texture->size();
+    return onTarget > 0 ? std::sqrt(onTexture * size.width * size.height / onTarget) : 1;
 }
 
 bool writePng(const std::optional<Bitmap>& bitmap, const std::string& path) {
@@ -44,7 +56,7 @@ SdlGraphics::SdlGraphics(SdlView& view, PngWork pngWork) : view_(view), pngWork_
 }
 
 std::shared_ptr<Texture> SdlGraphics::loadTexture(const std::string& path) {
-    return loadPicture(path, pngWork_);
+    return loadPicture(path, pngWork_ == PngWork::InBackground ? &decoder_ : nullptr);
 }
 
 void SdlGraphics::present(const DrawList& list) {
@@ -56,7 +68,7 @@ void SdlGraphics::present(const DrawList& list) {
     frame.x = (width - frame.w) / 2;
     frame.y = (height - frame.h) / 2;
     SDL_RenderSetViewport(renderer, &frame);
-    draw(renderer, list, kBlack);
+    draw(renderer, withoutOverdraw(list), kBlack);
     SDL_RenderPresent(renderer);
 }
 
@@ -81,7 +93,7 @@ std::optional<Bitmap> SdlGraphics::drawToBitmap(const DrawList& list, Color back
     const TextureHandle target(SDL_CreateTexture(renderer, kBitmapFormat, SDL_TEXTUREACCESS_TARGET,
                                                  bitmap.width, bitmap.height));
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return std::nullopt;
-    draw(renderer, list, background);
+    draw(renderer, withoutOverdraw(list), background);
     const int failure = SDL_RenderReadPixels(renderer, nullptr, kBitmapFormat, bitmap.pixels.data(),
                                              bitmap.pitch());
     SDL_SetRenderTarget(renderer, nullptr);
@@ -95,13 +107,13 @@ void SdlGraphics::draw(SDL_Renderer* renderer, const DrawList& list, Color backg
     const bool premultiplies = blendsPremultiplied(renderer);
 
     for (const DrawList::Batch& batch : list.batches) {
+        if (batch.indexCount == 0) continue;
         const auto* source = static_cast<const SdlTexture*>(batch.texture);
-        SDL_Texture* texture = source ? source->uploadedTo(renderer) : nullptr;
-        if (batch.indexCount == 0 || (source && !texture)) continue;
+        SDL_Texture* texture = source ? source->uploadedTo(renderer, shrinkOf(list, batch)) : nullptr;
+        if (source && !texture) continue;
         const std::span vertices(&list.vertices[batch.firstVertex], batch.vertexCount);
 
-        SDL_BlendMode mode = premultiplies ? premultiplied(batch.blend) : straight(batch.blend);
-        if (coversWhatIsBehind(source, batch.blend, vertices)) mode = SDL_BLENDMODE_NONE;
+        const SDL_BlendMode mode = premultiplies ? premultiplied(batch.blend) : straight(batch.blend);
         texture ? SDL_SetTextureBlendMode(texture, mode)
                 : SDL_SetRenderDrawBlendMode(renderer, mode);
 

@@ -5,12 +5,17 @@
 
 #include "engine/ports/graphics.h"
 #include "hosts/sdl/bitmap.h"
-#include "hosts/sdl/picture.h"
 #include "hosts/sdl/worker.h"
 
 namespace brambleden {
 
 class SdlView;
+
+// When PNG files are decoded and encoded.
+enum class PngWork {
+    WhenNeeded,    // for a game that is hardly ever looked at
+    InBackground,  // on other threads, while the scene before fades out or the camera flashes
+};
 
 class SdlGraphics : public Graphics {
 public:
@@ -30,6 +35,7 @@ private:
     SdlView& view_;
     PngWork pngWork_;
     std::vector<SDL_Vertex> corners_;
+    Worker decoder_;
     Worker photoWriter_;
 };
 

@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 #include "engine/ports/graphics.h"
-#include "hosts/sdl/bitmap.h"
+#include "hosts/sdl/cover_map.h"
 #include "hosts/sdl/handles.h"
 
 namespace brambleden {
@@ -19,9 +19,9 @@ TextureHandle upload(SDL_Renderer* renderer, const Bitmap& bitmap);
 
 class SdlTexture : public Texture {
 public:
-    // Null when the renderer can't hold it.
-    virtual SDL_Texture* uploadedTo(SDL_Renderer* renderer) const = 0;
-    virtual bool isOpaque() const { return false; }
+    // For drawing it `shrink` times smaller than it is. Null when the renderer can't hold it.
+    virtual SDL_Texture* uploadedTo(SDL_Renderer* renderer, double shrink) const = 0;
+    virtual Cover coverOver(const Rect& /*part*/) const { return Cover::Partial; }
 };
 
 }  // namespace brambleden

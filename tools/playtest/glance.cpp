@@ -20,11 +20,6 @@ bool matches(std::string_view text, std::string_view pattern) {
     return false;
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-    const Vec2 corner{std::max(a.x, b.x), std::max(a.y, b.y)};
-    return {corner, {std::min(a.right(), b.right()) - corner.x, std::min(a.top(), b.top()) - corner.y}};
-}
-
 // What the node shows, if anything, but not yet where.
 std::optional<Seen> recognise(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
@@ -57,11 +52,11 @@ void collect(const Node& node, const Transform& parentToLayer, Rect window,
         seen->position = parentToLayer(node.position());
         seen->box = seen->kind == Seen::Kind::Figure ? parentToLayer(node.boundingBox())
                                                      : toLayer(Rect{{0, 0}, node.size()});
-        seen->inSight = overlap(seen->box, window);
+        seen->inSight = seen->box.overlap(window);
         seen->opacity = node.opacity();
         seen->tint = node.tint();
     }
-    if (const auto clip = node.clipArea()) window = overlap(window, toLayer(*clip));
+    if (const auto clip = node.clipArea()) window = window.overlap(toLayer(*clip));
 
     const auto& children = node.children();
     auto child = children.begin();

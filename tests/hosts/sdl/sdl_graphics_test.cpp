@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/files.h"
 #include "engine/graph/canvas.h"
 #include "engine/store/replace_file.h"
@@ -17,7 +19,7 @@ namespace {
 
 class SdlGraphicsTest : public testing::Test {
 protected:
-    static constexpr Size kTarget{64, 64};
+    static constexpr Size kTarget{256, 256};
 
     // Clear, but for a white square from (3, 2) to (5, 4).
     static std::string dotPng() {
@@ -68,13 +70,41 @@ TEST_F(SdlGraphicsTest, AScaledAndFadedPictureIsSavedWithItsAlphaAndNoDarkFringe
     canvas.drawQuad(stretchOver(kTarget, kTarget), {{0, 0}, kTarget},
                     {dot.get(), kWhite.faded(128)}, {0, 0, 8, 8});
     const Bitmap picture = saved();
-    EXPECT_NEAR(picture.at(32, 24).a, 128, 2);
-    EXPECT_EQ(picture.at(32, 48).a, 0);
+    EXPECT_NEAR(picture.at(128, 96).a, 128, 2);
+    EXPECT_EQ(picture.at(128, 192).a, 0);
     EXPECT_FALSE(graphics.savePng(list, folder / "no/such/folder.png")());
 
     // The software renderer is known to leave a fringe.
     if (!blendsPremultiplied(view.renderer())) return;
     for (const Bitmap::Pixel pixel : picture.pixels) ASSERT_NEAR(pixel.r, pixel.a, 2);
+}
+
+TEST_F(SdlGraphicsTest, APictureHidesWhatIsBehindItOnlyWhereAndWhileItIsSolid) {
+    Bitmap red(256, 256), wall(256, 256);
+    std::ranges::fill(red.pixels, Bitmap::Pixel{.r = 255, .a = 255});
+    // Blue above row 100, but for a pinhole.
+    std::fill_n(wall.pixels.begin(), 256 * 100, Bitmap::Pixel{.b = 255, .a = 255});
+    wall.at(64, 31) = {};
+    const auto back = load(*encodePng(red)), front = load(*encodePng(wall));
+
+    const Rect whole{{0, 0}, kTarget};
+    for (const int opacity : {255, 128}) {
+        Canvas anew(list, kTarget);
+        anew.drawQuad(stretchOver(kTarget, kTarget), whole, {back.get(), kWhite}, whole);
+        anew.drawQuad(stretchOver(kTarget, kTarget), whole, {front.get(), kWhite.faded(opacity)}, whole);
+        const Bitmap picture = saved();
+        for (std::size_t i = 0; i < wall.pixels.size(); ++i) {
+            ASSERT_NEAR(picture.pixels[i].r, wall.pixels[i].a ? 255 - opacity : 255, 3) << i;
+        }
+    }
+}
+
+TEST_F(SdlGraphicsTest, ThinLinesSurviveWhenAPictureIsDrawnVerySmall) {
+    Bitmap stripes(64, 64);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = {255, 255, 255, 255};
+    const auto texture = load(*encodePng(stripes));
+    canvas.drawQuad({}, {0, 0, 16, 16}, {texture.get(), kWhite}, {0, 0, 64, 64});
+    EXPECT_NEAR(saved().at(8, 8).a, 64, 3);
 }
 
 TEST_F(SdlGraphicsTest, LettersStandOnTheBaselineAndTheirOutlineSurroundsThem) {
