@@ -24,26 +24,35 @@ struct UprightPicture {
     Rect area() const { return Rect::enclosing({{first.x, first.y}, {opposite.x, opposite.y}}); }
 
     Vertex at(float x, float y) const {
-        return {x, y, first.color, std::lerp(first.u, opposite.u, (x - first.x) / (opposite.x - first.x)),
+        return {x, y, first.color,
+                std::lerp(first.u, opposite.u, (x - first.x) / (opposite.x - first.x)),
                 std::lerp(first.v, opposite.v, (y - first.y) / (opposite.y - first.y))};
     }
 
     Cover over(const Rect& part) const {
         const Size size = texture.size();
-        const auto texel = [&](Vertex corner) { return Vec2{corner.u * size.width, corner.v * size.height}; };
+        const auto texel = [&](Vertex corner) {
+            return Vec2{corner.u * size.width, corner.v * size.height};
+        };
         return texture.coverOver(
             Rect::enclosing({texel(at(part.x, part.y)), texel(at(part.right(), part.top()))}));
     }
 };
 
-std::optional<UprightPicture> largeUprightPicture(const DrawList& list, const DrawList::Batch& batch) {
+std::optional<UprightPicture> largeUprightPicture(const DrawList& list,
+                                                  const DrawList::Batch& batch) {
     if (!batch.texture || batch.vertexCount != 4) return std::nullopt;
     const Vertex* corner = &list.vertices[batch.firstVertex];
-    const auto level = [&](int a, int b) { return corner[a].y == corner[b].y && corner[a].v == corner[b].v; };
-    const auto plumb = [&](int a, int b) { return corner[a].x == corner[b].x && corner[a].u == corner[b].u; };
+    const auto level = [&](int a, int b) {
+        return corner[a].y == corner[b].y && corner[a].v == corner[b].v;
+    };
+    const auto plumb = [&](int a, int b) {
+        return corner[a].x == corner[b].x && corner[a].u == corner[b].u;
+    };
     if (!level(0, 1) || !plumb(1, 2) || !level(2, 3) || !plumb(3, 0)) return std::nullopt;
 
-    const UprightPicture picture{static_cast<const SdlTexture&>(*batch.texture), corner[0], corner[2],
+    const UprightPicture picture{static_cast<const SdlTexture&>(*batch.texture), corner[0],
+                                 corner[2],
                                  batch.blend == Blend::Normal && corner[0].color.a == 255};
     if (picture.area().width * picture.area().height < kLeastAreaWorthCutting) return std::nullopt;
     return picture;
@@ -65,7 +74,8 @@ public:
         for (int row = area.y / kCellSide; row * kCellSide < area.top(); ++row) {
             bool inStrip = false;
             for (int column = area.x / kCellSide; column * kCellSide < area.right(); ++column) {
-                const Rect cell = target_.overlap(Rect(column * kCellSide, row * kCellSide, kCellSide, kCellSide));
+                const Rect cell = target_.overlap(
+                    Rect(column * kCellSide, row * kCellSide, kCellSide, kCellSide));
                 const Rect part = cell.overlap(area);
                 auto isHidden = hidden_[row * columns_ + column];
                 const Cover cover = isHidden ? Cover::Clear : picture.over(part);
@@ -99,10 +109,12 @@ void refill(DrawList& list, DrawList::Batch& batch, const UprightPicture& pictur
              .firstVertex = static_cast<int>(list.vertices.size()),
              .firstIndex = static_cast<int>(list.indices.size())};
     for (const Rect& strip : strips) {
-        list.vertices.insert(list.vertices.end(),
-                             {picture.at(strip.x, strip.y), picture.at(strip.right(), strip.y),
-                              picture.at(strip.right(), strip.top()), picture.at(strip.x, strip.top())});
-        for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(batch.vertexCount + corner);
+        list.vertices.insert(
+            list.vertices.end(),
+            {picture.at(strip.x, strip.y), picture.at(strip.right(), strip.y),
+             picture.at(strip.right(), strip.top()), picture.at(strip.x, strip.top())});
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            list.indices.push_back(batch.vertexCount + corner);
         batch.vertexCount += 4;
         batch.indexCount += 6;
     }
@@ -112,7 +124,6 @@ void refill(DrawList& list, DrawList::Batch& batch, const UprightPicture& pictur
 
 DrawList withoutOverdraw(const DrawList& list) {
     DrawList lean = list;
-if (getenv("NOCULL")) return lean;
     Cells cells(list.size);
     for (auto batch = lean.batches.rbegin(); batch != lean.batches.rend(); ++batch) {
         if (const auto picture = largeUprightPicture(list, *batch)) {

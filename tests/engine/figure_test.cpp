@@ -108,6 +108,9 @@ protected:
     FigureTest() {
         engine.reset();
         engine = std::make_unique<Engine>(seen.ports(), Platform{writableFolder, writableFolder});
+        for (const char* page : {"/post.png", "/sign.png"}) {
+            std::filesystem::copy(BRAMBLEDEN_RESOURCES "/UI_Next.png", writableFolder + page);
+        }
     }
 
     Figure& addPost(const std::string& json = kJson, const std::string& atlas = kAtlas) {
@@ -143,8 +146,12 @@ TEST_F(FigureTest, FiguresShareTheirFilesButNotTheirLooks) {
 }
 
 TEST_F(FigureTest, OnlyThePagesOfShownSlotsAreLoadedAndAMissingOneIsReportedOnce) {
+    std::filesystem::remove(writableFolder + "/post.png");
+    seen.loadedPictures.clear();
     addPost().setPosition({300, 200});
+    play(kFrame);
     engine->render();
+    EXPECT_THAT(seen.loadedPictures, IsEmpty());
     engine->render();
     EXPECT_THAT(std::exchange(seen.misses, {}), ElementsAre("post.png"));
 }
