@@ -10,10 +10,8 @@ using Moves = std::vector<std::string_view>;
 
 // The moves out of the pose before and into this one, in which she stays.
 const Moves kPoses[] = {
-    {"Pose_1_s_1", "Pose_1_s_2"},
-    {"Pose_1_s_3", "Pose_2_s_1", "Pose_2_s_2"},
-    {"Pose_2_s_3", "Pose_2_s_4"},
-    {"Pose_2_s_5", "Pose_3_s_1", "Pose_3_s_2"},
+    {"Pose_1_s_1", "Pose_1_s_2"}, {"Pose_1_s_3", "Pose_2_s_1", "Pose_2_s_2"},
+    {"Pose_2_s_3", "Pose_2_s_4"}, {"Pose_2_s_5", "Pose_3_s_1", "Pose_3_s_2"},
     {"Pose_3_s_3", "Pose_3_s_4"},
 };
 constexpr std::string_view kOutOfLastPose = "Pose_3_s_5";
@@ -51,8 +49,12 @@ void PhotoSet::PoseCycle() {
     heroine_.run(wait(kHoldPerMove * static_cast<double>(moves.size())));
 }
 
+// The backdrops are sheer, and the white cloth behind them belongs to the studio's picture, which
+// is not in the photo.
 void PhotoSet::saveAlbumPhoto(const std::string& name) {
+    Sprite& cloth = Gen.GetSprite(*this, 1, "PhotoCloth.png", centre(), -1);
     saveSnapshot(name, *this, transform());
+    cloth.removeFromParent();
 }
 
 }  // namespace brambleden

@@ -1,6 +1,6 @@
 #include "app/look/slots.h"
-#include "engine/skeleton/figure.h"
 #include "engine/graph/label.h"
+#include "engine/skeleton/figure.h"
 #include "tests/support/game_test.h"
 
 namespace brambleden {
@@ -131,7 +131,8 @@ TEST_F(DanceTest, TheCardDecidesTheStageAndTheRival) {
 
             answer(won ? "CompPopNxt.png" : "FailedPopRep.png");
             EXPECT_EQ(drawn("FailedPop2.png") == nullptr, won);
-            EXPECT_EQ(seen.saves, won ? std::vector<std::string>{save} : std::vector<std::string>{});
+            EXPECT_EQ(seen.saves,
+                      won ? std::vector<std::string>{save} : std::vector<std::string>{});
             EXPECT_EQ(OTHERGIRL, !won ? 0 : totals[1] > totals[2] ? 2 : 3);
             play(0.6);
             EXPECT_EQ(sceneName(), "LoadingScreen");
@@ -199,7 +200,8 @@ TEST_F(DanceTest, TheKnobSetsTheTunesVolumeEvenWithTheSoundOff) {
     MUSIC = 0;
     startDancing(SceneId::DanceView2);
     play(2);
-    const Vec2 knob = drawn("Dance2BeatBVolF.png")->positionIn(layer());
+    // The knob is drawn at the top of a tall picture.
+    const Vec2 knob = drawn("Dance2BeatBVolF.png")->positionIn(layer()) + Vec2{0, 200};
     drag(knob, knob - Vec2{110, 0});
     drag(knob, knob - Vec2{50, 0});  // the knob is no longer there
     ASSERT_EQ(seen.loops.size(), 1u);
