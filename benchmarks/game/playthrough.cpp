@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -98,7 +96,6 @@ void measureScenesAndMemory() {
     for (double& megabytes : resident) {
         game.run(std::string(kBothRounds) + kBackToTheStart, [&](double update) { log.watch(update); });
         megabytes = megabytesOf("VmRSS:");
-        const auto m = mallinfo2(); std::printf("heap %.2f + %.2f anon %.1f\n", m.uordblks / 1e6, m.hblkhd / 1e6, megabytesOf("RssAnon:"));
     }
     log.print();
     reportAtMost("peak memory", megabytesOf("VmHWM:"), kMostMemory, "MB");
