@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/look/slots.h"
+#include "engine/files.h"
 #include "engine/skeleton/figure.h"
 #include "tests/support/game_test.h"
 #include "tools/playtest/glance.h"
@@ -167,6 +168,35 @@ TEST_F(PhotoshootTest, PhotoThatCannotBeWrittenLeavesNoOlderOneInItsPlace) {
     tapOn("FrameDownload.png");
     EXPECT_THAT(seen.hostCalls, IsEmpty());
     std::erase(seen.misses, "Album12.png");
+}
+
+TEST_F(PhotoshootTest, RetakeShowsItsOwnPhotosInThePreviewAndTheAlbumAndNoOlderOne) {
+    // The photos of the shoot before, which are taller than a new one.
+    const Size older{768, 1284};
+    for (int number = 1; number <= 10; ++number) {
+        std::filesystem::copy_file(*files().resourcePath("DressBG.png"),
+                                   writableFolder + format("/Album1%i.png", number));
+    }
+    startShooting(SceneId::Photoshoot);
+    for (int number = 1; number <= 10; ++number) {
+        seen.canWritePhotos = number != 3;
+        shoot();
+        const Sprite* photo = drawn(format("Album1%i.png", number));
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(photo->size(), number == 3 ? Size{} : Size(768, 1024)) << number;
+        tapOn("FrameClose.png");
+        play(1.1);
+    }
+    playUntil([&] { return sceneName() == "R2Story1"; }, 10);
+    for (const Vec2 step : {Vec2{365, 365}, {384, 512}}) {
+        EXPECT_THAT(nextHint(), IsAbout(step));
+        tap(step);
+    }
+    play(0.1);
+    EXPECT_EQ(drawn("Album11.png")->size(), Size(768, 1024));
+    EXPECT_EQ(drawn("Album13.png")->texture(), nullptr);
+    EXPECT_NE(drawn("Album15.png")->size(), older);
+    std::erase(seen.misses, "Album13.png");
 }
 
 TEST_F(PhotoshootTest, TenthPreviewClosedAtTheLastMomentIsOnlyASuccess) {
