@@ -51,9 +51,9 @@ protected:
 
 TEST_F(LookTest, EverySlotThatARuleNamesExists) {
     const auto expectAll = [](const Figure& girl, std::initializer_list<Wearable> kinds,
-                              Facing facing) {
+                              Facing facing, int upTo = 99) {
         for (const Wearable kind : kinds) {
-            for (int item = 0; item <= lastItem(kind); ++item) {
+            for (int item = 0; item <= std::min(lastItem(kind), upTo); ++item) {
                 for (const std::string& slot : slotsOf(kind, item, facing)) {
                     EXPECT_TRUE(girl.hasSlot(slot)) << girl.name() << " lacks " << slot;
                 }
@@ -68,6 +68,18 @@ TEST_F(LookTest, EverySlotThatARuleNamesExists) {
     expectAll(dancer, {DanceDress, DanceSandal, EyeShade, Blush, Lashes, EyeLens}, Facing::Front);
     for (const auto slot : kPropSlots) EXPECT_TRUE(front.hasSlot(slot)) << slot;
     for (const auto slot : kYogaOutfit) EXPECT_TRUE(behind.hasSlot(slot)) << slot;
+
+    // The rivals own every dress, but only the first three of all else.
+    for (const int rival : {2, 3}) {
+        const Figure& ramp = stage.add<Figure>(format("QRT0810_girl_%i", rival));
+        expectAll(ramp, {Dress}, Facing::Front);
+        expectAll(ramp,
+                  {Bracelet, Earring, Necklace, Sandal, EyeShade, Blush, Lashes, Lipstick, EyeLens},
+                  Facing::Front, 3);
+        EXPECT_TRUE(ramp.hasSlot("crown-girl"));
+        expectAll(stage.add<Figure>(format("QRT0810_dance_g_%i", rival)), {DanceDress, DanceSandal},
+                  Facing::Front);
+    }
 }
 
 // Otherwise a piece of a garment would be drawn and never worn.
