@@ -1,5 +1,7 @@
 #include "app/look/look.h"
 
+#include <utility>
+
 #include "app/globals.h"
 #include "engine/random.h"
 
@@ -9,6 +11,7 @@ namespace {
 using enum Wearable;
 
 constexpr int kNothing = -1;
+// The figure file shows it, and only the swimming event leaves it on.
 constexpr int kHairUnderCap = 10;
 
 constexpr Wearable kRampWardrobe[] = {Bracelet, Dress, Earring, Hairstyle, Necklace, Sandal};
@@ -34,6 +37,20 @@ void takeOff(Figure& girl, Wearable kind) {
     for (int item = 1; item <= lastItem(kind); ++item) SlotToggle(girl, kind, item, false);
 }
 
+// No props, makeup or jewellery, and her own dress and shoes. Of her hairstyles, those in `hair`
+// come off.
+void takeOffAll(Figure& girl, std::pair<int, int> hair) {
+    for (const std::string_view slot : kPropSlots) girl.hideSlot(slot);
+    for (const std::string_view slot : kYogaOutfit) girl.hideSlot(slot);
+    for (const Wearable kind : kRampWardrobe) {
+        if (kind != Hairstyle) takeOff(girl, kind);
+    }
+    for (int item = hair.first; item <= hair.second; ++item) {
+        SlotToggle(girl, Hairstyle, item, false);
+    }
+    for (const Wearable kind : kMakeup) takeOff(girl, kind);
+}
+
 }  // namespace
 
 void wear(Figure& girl, Wearable kind, int item) {
@@ -52,10 +69,7 @@ void HideAllSlot(Figure& girl) {
         wear(girl, DanceSandal, kNothing);
         return;
     }
-    for (const std::string_view slot : kPropSlots) girl.hideSlot(slot);
-    for (const std::string_view slot : kYogaOutfit) girl.hideSlot(slot);
-    for (const Wearable kind : kRampWardrobe) takeOff(girl, kind);
-    for (const Wearable kind : kMakeup) takeOff(girl, kind);
+    takeOffAll(girl, {1, lastItem(Hairstyle)});
 }
 
 void HideAllSlot(Figure& front, Figure& back) {
@@ -126,8 +140,7 @@ void RandomLook(Figure& girl) {
 }
 
 void SwimmingLook(Figure& girl) {
-    HideAllSlot(girl);
-    wear(girl, Hairstyle, kHairUnderCap);
+    takeOffAll(girl, {0, kHairUnderCap - 1});
 }
 
 void wearSwimwear(Figure& girl) {
@@ -135,6 +148,7 @@ void wearSwimwear(Figure& girl) {
     girl.showSlot(kSwimmingCloth);
 }
 
+// The figure file shows the yoga outfit, but she may come from a reset that took it off.
 void YogaLook(Figure& back) {
     HideAllSlot(back);
     wear(back, Dress, kNothing);

@@ -43,7 +43,8 @@ void MakeupCarry(Figure& girl, Lips lips = Lips::Bare);
 // The title screen's look: one item of every kind but lipstick, drawn at random.
 void RandomLook(Figure& girl);
 
-// The swimming event's reset: the DefaultLook, with hair that fits under a cap.
+// The swimming event's reset: the DefaultLook, but with the hair that fits under a cap, which her
+// figure file shows, in place of her own.
 void SwimmingLook(Figure& girl);
 // Changes her own dress for the swimsuit. The cap is kSwimmingCap.
 void wearSwimwear(Figure& girl);

@@ -33,7 +33,12 @@ void RivalLook(Figure& dancer, int rival) {
     do {
         outfit = randomInt(1, lastItem(DanceDress));
     } while (outfit == DRESS_SEL[rivalOf(rival).avoidedEntry]);
-    wear(dancer, DanceDress, outfit);
+    // Her item 0 is left as her figure file has it: nothing, so that only this outfit shows.
+    for (int dress = 1; dress <= lastItem(DanceDress); ++dress) {
+        for (const std::string& slot : slotsOf(DanceDress, dress)) {
+            dancer.showSlot(slot, dress == outfit);
+        }
+    }
     wear(dancer, DanceSandal, outfit);
 }
 
