@@ -167,6 +167,9 @@ TEST_F(RoundTwoStoryTest, WithNothingBoughtAndTheTimeUpSheLeavesInHerOwnDress) {
     followHint(kCloseDoor);
     leaveByNext();
     EXPECT_THAT(seen.scenes, ElementsAre("R2Story1 9", "Interview 9"));
+    EXPECT_THAT(figure(kMainGirl)->shownSlots(),
+                testing::IsSupersetOf({"D_0", "Shoes_l_0_f", "Shoes_r_0_f"}));
+    EXPECT_THAT(figure(kMainGirl)->shownSlots(), testing::Not(Contains("D_5")));
 }
 
 TEST(RoundTwoStoryPlay, LeadsThroughEveryEventToTheBeach) {
