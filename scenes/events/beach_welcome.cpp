@@ -77,7 +77,7 @@ void BeachWelcome::handOverBouquet() {
 }
 
 void BeachWelcome::thank() {
-    // He settles while she is still speaking, seen from behind and without lips to move.
+    // She is seen from behind, so nobody moves lips; he settles while her line is still up.
     const Line thanks{
         .text = kThanks, .clip = "R2BeachMainGirl.mp3", .hold = 2, .afterTyping = [this] {
             host_.run(sequence(wait(1.5), call([this] { host_.play("Idle_eb"); })));
