@@ -77,7 +77,12 @@ void BeachWelcome::handOverBouquet() {
 }
 
 void BeachWelcome::thank() {
-    heroineBubble_.say(1, {kThanks, "R2BeachMainGirl.mp3", 2}, [this] { showHerTheWay(); });
+    // She is seen from behind, so nobody moves lips; he settles while her line is still up.
+    const Line thanks{
+        .text = kThanks, .clip = "R2BeachMainGirl.mp3", .hold = 2, .afterTyping = [this] {
+            host_.run(sequence(wait(1.5), call([this] { host_.play("Idle_eb"); })));
+        }};
+    heroineBubble_.say(1, thanks, [this] { showHerTheWay(); });
 }
 
 void BeachWelcome::showHerTheWay() {

@@ -127,6 +127,30 @@ TEST_F(SalonTest, AWashEndsOnlyWhenBothLimbsHaveHadTheirShare) {
     EXPECT_EQ(drawn("SpaShowerU.png")->position().y, 895);
 }
 
+// The dust of the limb drawn last, the mirrored one on the left, is the one that is read.
+TEST_F(SalonTest, ATowelPutDownHalfWayGoesOnFromTheDustItLeft) {
+    open(SceneId::SpaView2, 3);
+    use({105, 130}, {{484, 526}, {284, 526}}, 60);
+    use({290, 130}, {{559, 301}, {359, 301}}, 60);
+
+    take({475, 130});
+    rub({284, 526}, 20);
+    up();
+    EXPECT_FALSE(seen.isLooping("SpaTowelRubSnd.mp3"));
+    EXPECT_EQ(opacityOf("Body1Dust.png"), 55 - 20);
+    play(0.55 + 0.9);
+    EXPECT_THAT(*hint(), IsAbout(Vec2(484, 526)));
+
+    take({475, 130});
+    EXPECT_NEAR(ring(), 20, 0.01);
+    rub({284, 526}, 29);
+    EXPECT_EQ(opacityOf("Body1Dust.png"), 55 - 49);
+    EXPECT_TRUE(seen.isLooping("SpaTowelRubSnd.mp3"));
+    rub({284, 526}, 1);
+    EXPECT_EQ(opacityOf("Body1Dust.png"), 55) << "only the other one's is left";
+    EXPECT_NEAR(ring(), 50, 0.01);
+}
+
 TEST_F(SalonTest, TheLeaveDialogPutsTheToolInHandBack) {
     open(SceneId::SpaView2, 4);
     take({105, 130});

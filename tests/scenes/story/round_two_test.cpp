@@ -167,6 +167,9 @@ TEST_F(RoundTwoStoryTest, WithNothingBoughtAndTheTimeUpSheLeavesInHerOwnDress) {
     followHint(kCloseDoor);
     leaveByNext();
     EXPECT_THAT(seen.scenes, ElementsAre("R2Story1 9", "Interview 9"));
+    EXPECT_THAT(figure(kMainGirl)->shownSlots(),
+                testing::IsSupersetOf({"D_0", "Shoes_l_0_f", "Shoes_r_0_f"}));
+    EXPECT_THAT(figure(kMainGirl)->shownSlots(), testing::Not(Contains("D_5")));
 }
 
 TEST(RoundTwoStoryPlay, LeadsThroughEveryEventToTheBeach) {
@@ -182,6 +185,23 @@ TEST(RoundTwoStoryPlay, LeadsThroughEveryEventToTheBeach) {
         EXPECT_EQ(game.trace().count(format("saved Round2 %i", stage)), 1) << stage;
     }
     EXPECT_EQ(game.trace().count("missing"), 0);
+}
+
+// From the interview day through the salon and the shop to the beach, where the contest opens.
+TEST(RoundTwoStoryPlay, LeadsFromTheInterviewDayToTheContestAtTheBeach) {
+    for (const unsigned seed : {1, 2}) {
+        Playtest game({.seed = seed});
+        EXPECT_TRUE(game.run(R"(set Round2 3
+                                set LEVEL_NO 2
+                                set Name0 Daisy
+                                auto 3000 saved Round2 6)"));
+        for (const char* scene : {"Interview 9", "SpaView2 5", "BeachEntry 2"}) {
+            EXPECT_EQ(game.trace().count(format("scene %s", scene)), 1) << scene;
+        }
+        EXPECT_EQ(game.trace().count("saved Round2 4"), 1);
+        EXPECT_EQ(game.trace().count("saved Round2 5"), 1);
+        EXPECT_EQ(game.trace().count("missing"), 0);
+    }
 }
 
 }  // namespace
