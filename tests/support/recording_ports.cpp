@@ -95,6 +95,7 @@ void RecordingPorts::sceneBuilt(const std::string& className) {
 
 void RecordingPorts::saved(const std::string& key, const std::string& value) {
     saves.push_back(key + " " + value);
+    if (whenSaved) whenSaved();
 }
 
 }  // namespace brambleden

@@ -1,6 +1,7 @@
 // Ports that show and sound nothing, and write down what the game asked of them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     Size viewSize{768, 1280};
     int bannerHeight = 0;
     bool canWritePhotos = true;
+    // Called for each key that a flush has stored, just after it is added to `saves`.
+    std::function<void()> whenSaved;
 
     // What the game did, in order.
     std::vector<std::string> scenes;     // "Makeup 1": the class, and RSCENENO at that moment

@@ -9,6 +9,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::StartsWith;
 
 struct Phone {
@@ -37,6 +38,24 @@ TEST_P(Playthrough, LeadsFromAnEmptySaveThroughEverySceneToTheMagazineCover) {
         if (scene.id == SceneId::Ad_Popup) continue;
         EXPECT_THAT(traced(game, "scene"), Contains(StartsWith(format("%s\t", scene.className))));
     }
+}
+
+// From the makeup before the dance to the crown: she has to buy what she wears.
+TEST(RoundOnesContest, IsWonByTouchAndOpensRoundTwoForGood) {
+    Playtest game({.seed = 3});
+    openStage(game, {1, 4});
+    ASSERT_TRUE(finishesStage(game));
+    EXPECT_EQ(RoundStage(1), 5);
+    ASSERT_TRUE(finishesStage(game));
+    EXPECT_THAT(traced(game, "saved"), Contains(StartsWith("Buy2")));
+    EXPECT_THAT(traced(game, "saved"), Contains(StartsWith("Buy1")));
+    EXPECT_THAT(traced(game, "scene"),
+                IsSupersetOf({StartsWith("DanceView\t"), StartsWith("RampWalk\t")}));
+
+    game.relaunch();
+    EXPECT_EQ(RoundStage(1), 1);
+    EXPECT_EQ(RoundStage(2), 1);
+    EXPECT_THAT(traced(game, "missing"), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeGame, Playthrough,

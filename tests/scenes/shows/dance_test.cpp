@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/look/slots.h"
 #include "engine/graph/label.h"
 #include "engine/skeleton/figure.h"
@@ -77,9 +79,11 @@ TEST_F(DanceTest, AMissingDressOrSandalEndsTheShowBeforeTheRules) {
     } kRoads[] = {{0, 1, "FailedPopLvl.png", "LevelScreen"},
                   {3, 2, "FailedPopRep.png", "LoadingScreen"}};
     for (const auto& road : kRoads) {
+        MakeUpRedir = 2;
         enter(SceneId::DanceView, road.dress, 0);
         for (int check = 0; check < road.checks; ++check) followHint();
         answer(road.button);
+        EXPECT_EQ(MakeUpRedir, road.leadsTo == std::string("LevelScreen") ? 1 : 2);
         EXPECT_TRUE(drawn("FailedPop1.png"));
         EXPECT_TRUE(drawn("CmnCheck2.png"));
         EXPECT_EQ(drawn("CmnCheck1.png") != nullptr, road.dress != 0);
@@ -114,28 +118,31 @@ TEST_F(DanceTest, TheTuneGivesWayToTheBellAfterTwoMinutesAndATick) {
     EXPECT_TRUE(seen.isLooping("BGMusic.mp3"));
 }
 
-TEST_F(DanceTest, TheCardDecidesTheStageAndTheRival) {
+TEST_F(DanceTest, TheCardDecidesTheStageAndTheRivalAndEachPopupButtonLeadsOn) {
     for (const auto& [show, save] :
          {std::pair{SceneId::DanceView, "Round1 5"}, std::pair{SceneId::DanceView2, "Round2 7"}}) {
-        bool hasWon = false;
-        bool hasLost = false;
-        for (int seed = 1; !hasWon || !hasLost; ++seed) {
-            ASSERT_LT(seed, 20);
+        // Whether she won, and whether she left by the level button.
+        std::set<std::pair<bool, bool>> roadsTaken;
+        for (int seed = 1; roadsTaken.size() < 4; ++seed) {
+            ASSERT_LT(seed, 40);
             relaunch(seed);
             saveStages({{1, 4}, {2, 6}});
             OTHERGIRL = 0;
+            MakeUpRedir = 2;
             startDancing(show);
             const std::vector<int> totals = readTotals();
             const bool won = totals[0] > std::max(totals[1], totals[2]);
-            (won ? hasWon : hasLost) = true;
+            const bool byLevel = !roadsTaken.contains({won, true});
+            roadsTaken.insert({won, byLevel});
 
-            answer(won ? "CompPopNxt.png" : "FailedPopRep.png");
+            answer(byLevel ? "FailedPopLvl.png" : won ? "CompPopNxt.png" : "FailedPopRep.png");
             EXPECT_EQ(drawn("FailedPop2.png") == nullptr, won);
             EXPECT_EQ(seen.saves,
                       won ? std::vector<std::string>{save} : std::vector<std::string>{});
             EXPECT_EQ(OTHERGIRL, !won ? 0 : totals[1] > totals[2] ? 2 : 3);
+            EXPECT_EQ(MakeUpRedir, byLevel && !won ? 1 : 2);
             play(0.6);
-            EXPECT_EQ(sceneName(), "LoadingScreen");
+            EXPECT_EQ(sceneName(), byLevel ? "LevelScreen" : "LoadingScreen");
         }
     }
 }
@@ -152,6 +159,10 @@ TEST_F(DanceTest, APhotoInTheLastSecondLeavesThePopupAlive) {
         }
         tap(camera->position());
         playUntilHeard("CameraSound.mp3", 1);
+        playUntilHeard("ZoomIn2.mp3");
+        play(2.5);
+        const Sprite* veil = drawn("BlackBg.png");
+        ASSERT_TRUE(veil && veil->opacity() == 255) << "the photo has lowered the judges' veil";
         playUntilHeard("ZoomOut1.mp3");
         answer("FailedPopLvl.png");
         play(0.6);

@@ -1,4 +1,5 @@
 #include "app/look/slots.h"
+#include "engine/files.h"
 #include "engine/skeleton/figure.h"
 #include "tests/support/game_test.h"
 
@@ -47,10 +48,14 @@ TEST_F(RampTest, PosesNeedATapOnHerButTheLastTapMayLandAnywhere) {
         double untilNextHint;
     } kTaps[] = {{"Pose_1_s_1", 3},    {"Pose_1_s_3", 3}, {"Pose_2_s_1", 3}, {"Pose_2_s_3", 3},
                  {"Pose_2_s_5", 8.33}, {"Pose_3_s_1", 3}, {"Pose_3_s_3", 3}, {"Pose_3_s_5", 3}};
+    bool atTheHand = true;
     for (const auto& [animation, untilNextHint] : kTaps) {
         tap(kBesideHer);
         ASSERT_TRUE(hint());
-        const Vec2 onHer = *hint();
+        // Where the hand points, or on her hips, well away from the hand.
+        const Vec2 feet = figure(kMainGirl)->position();
+        const Vec2 onHer = atTheHand ? *hint() : mix(feet, *hint(), 0.5);
+        atTheHand = !atTheHand;
         tap(onHer);
         tap(onHer);
         EXPECT_EQ(figure(kMainGirl)->currentAnimation(), animation);
@@ -78,6 +83,13 @@ TEST_F(RampTest, TheWinnerOfRoundOneGetsCertificateAndSashAndOpensRoundTwo) {
     EXPECT_FALSE(drawn("CmnPlateIn4.png"));
     drag(kPlate, kHand);
     awaitHint();
+    // A kill just after round one's restart was written must not lose the opening of round two.
+    std::string saveWhenRoundOneRestarted;
+    seen.whenSaved = [&] {
+        if (seen.saves.back() == "Round1 1") {
+            saveWhenRoundOneRestarted = readWholeFile(*files().writablePath("save.json")).value();
+        }
+    };
     drag(kPlate, kChest);
     EXPECT_EQ(RoundStage(2), kLockedRound);
 
@@ -85,6 +97,7 @@ TEST_F(RampTest, TheWinnerOfRoundOneGetsCertificateAndSashAndOpensRoundTwo) {
     EXPECT_TRUE(wears("certificate") && wears("banner_front_1") && !wears("crown-girl"));
     play(0.6);
     EXPECT_EQ(sceneName(), "LevelScreen");
+    EXPECT_THAT(saveWhenRoundOneRestarted, testing::HasSubstr(R"("Round2": 1)"));
     relaunch();
     EXPECT_EQ(RoundStage(1), 1);
     EXPECT_EQ(RoundStage(2), 1);
@@ -140,6 +153,39 @@ TEST_F(RampTest, WithoutSandalsOrAgainstTheThemeTheRivalIsNamedAndNothingIsSaved
         play(0.6);
         EXPECT_EQ(sceneName(), "LevelScreen");
         EXPECT_EQ(MakeUpRedir, 1);
+    }
+}
+
+TEST_F(RampTest, EitherFailButtonLeadsOnFromALossInOrOutOfAnOutfit) {
+    const struct {
+        int sandals;
+        const char* button;
+        const char* picture;
+        const char* leadsTo;
+    } kRoads[] = {{0, "FailedPopRep.png", "FailedPop1.png", "LoadingScreen"},
+                  {1, "FailedPopLvl.png", "FailedPop2.png", "LevelScreen"},
+                  {1, "FailedPopRep.png", "FailedPop2.png", "LoadingScreen"}};
+    std::uint32_t seed = 1;
+    for (const auto& road : kRoads) {
+        // A dressed heroine usually wins, so she may need a few shows to lose one.
+        for (bool lost = false; !lost; ++seed) {
+            ASSERT_LT(seed, 30);
+            relaunch(seed);
+            store().setString("Name0", "Alice");
+            saveStage(1, 5);
+            MakeUpRedir = 2;
+            DRESS_SEL[2] = 1;
+            DRESS_SEL[6] = road.sandals;
+            open(SceneId::RampWalk);
+            takeHerTurn();
+            playUntil([&] { return drawn("CmnPlate.png") || drawn(road.picture); });
+            lost = drawn(road.picture) != nullptr;
+        }
+        answer(road.button);
+        EXPECT_EQ(MakeUpRedir, road.leadsTo == std::string("LevelScreen") ? 1 : 2);
+        EXPECT_THAT(seen.saves, Not(Contains(testing::StartsWith("Round"))));
+        play(0.6);
+        EXPECT_EQ(sceneName(), road.leadsTo);
     }
 }
 
