@@ -66,12 +66,15 @@ TEST_F(NavigationTest, TheMapIgnoresEarlyTapsLockedRoundsAndTheBackKey) {
     EXPECT_THAT(seen.scenes, ElementsAre("MainScreen 1"));
 }
 
-TEST_F(NavigationTest, EnteringARoundRestartsTheOtherOpenOne) {
+TEST_F(NavigationTest, EnteringARoundRestartsTheOtherOpenOneAndOnlyTheFirstTapCounts) {
     saveStages({{1, 3}, {2, 7}});
     openMap();
     tap(kRoundTwo);
+    tap(kRoundOne);
     EXPECT_EQ(LEVEL_NO, 2);
     EXPECT_THAT(seen.saves, ElementsAre("Round1 1"));
+    play(1);
+    EXPECT_THAT(seen.scenes, ElementsAre("SwimmingView 1"));
 }
 
 TEST_F(NavigationTest, ARoundWithAStageThatDoesNotExistStartsOver) {
