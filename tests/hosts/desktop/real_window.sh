@@ -62,7 +62,7 @@ click() { xdotool mousemove --window "$window" $(($1 * 3 / 4)) $(((1154 - $2) * 
 sound_turns() {
     "$1" && return
     click 700 480
-    sleep 2
+    sleep 3
     "$1"
 }
 # Play on the title, then round 1 on the map, which sets round 2 back to its start.
@@ -91,7 +91,7 @@ await "the title's sound button to switch the sound off" sound_turns is_silent
 await "the title's sound button to switch the sound on" sound_turns is_playing
 
 click 550 260
-sleep 2
+sleep 3
 escape
 sleep 1
 is_running || fail "Play did not lead from the title to the map, which ignores Escape"
