@@ -154,9 +154,9 @@ private:
     double voiceEnds_ = 0;
 };
 
-void expectAtLeast(double limit, const std::multimap<double, std::string>& lines,
-                   const char* what) {
-    ASSERT_GT(lines.size(), 100u);
+void expectAtLeast(double limit, const std::multimap<double, std::string>& lines, const char* what,
+                   std::size_t fewestLines = 100) {
+    ASSERT_GT(lines.size(), fewestLines);
     std::cout << "Of " << lines.size() << " lines, these have the least " << what << ":\n";
     int shown = 0;
     for (const auto& [measure, text] : lines) {
@@ -173,6 +173,40 @@ TEST(Lines, FitTheirBoxesAndOutlastTheirVoices) {
     EXPECT_TRUE(finishesBothRounds(reader.game));
     expectAtLeast(kSmallestReadable, reader.sizes, "size");
     expectAtLeast(0, reader.secondsToSpare, "time after the voice");
+}
+
+// A game won at every step never lets the time run out, and so never shows these boards.
+TEST(Lines, OfTheBoardsWhenTimeRunsOutFitToo) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Mixer mixer;
+    ASSERT_TRUE(mixer.isOpen());
+    struct Row {
+        const char* script;
+        const char* line;
+    };
+    constexpr Row kRows[] = {
+        {"open DressUpD\n wait 140", "you should go on the dance stage."},
+        {"open DressUpR\n wait 140", "you should go on the Ramp Walk stage."},
+        {"open Makeup\n wait 80", "Your makeup is complete please be ready for dress-up."},
+        {"open Makeup2\n wait 80", "Your Makeup is complete please be ready for dress-up."},
+        {"set RSCENENO 8\n open R2Story1\n wait 140", "you should go for interview."},
+        {"open Photoshoot\n auto 100 sound R2BoardSnd6.mp3\n wait 200",
+         "You could not take 10 photos in given time."},
+        {"open Photoshoot2\n auto 100 sound R2BoardSnd33.mp3\n wait 140",
+         "You could not take 1 photo in given time."},
+    };
+    std::multimap<double, std::string> sizes, secondsToSpare;
+    for (const Row& row : kRows) {
+        Proofreader reader;
+        EXPECT_TRUE(reader.game.run(row.script)) << row.script;
+        EXPECT_TRUE(std::ranges::any_of(reader.sizes, [&](const auto& read) {
+            return read.second.find(row.line) != std::string::npos;
+        })) << row.line;
+        sizes.insert(reader.sizes.begin(), reader.sizes.end());
+        secondsToSpare.insert(reader.secondsToSpare.begin(), reader.secondsToSpare.end());
+    }
+    expectAtLeast(kSmallestReadable, sizes, "size", std::size(kRows));
+    expectAtLeast(0, secondsToSpare, "time after the voice", 0);
 }
 
 }  // namespace

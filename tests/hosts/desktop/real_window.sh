@@ -42,14 +42,29 @@ launch() {
 has_music() { [[ -f sound.raw ]] && (($(tr -d '\0' <sound.raw | wc -c) > 10000)); }
 has_picture() { (($(tr -d '\0\377' <Xvfb_screen0 | wc -c) > 1000000)); }
 
-# The loading screen ignores the key; the title screen quits on it.
+# What was heard in the last half second: pairs of float samples, 44,100 a second.
+heard_lately() { tail --bytes=$((44100 * 8 / 2)) sound.raw | tr -d '\0' | wc -c; }
+is_silent() { (($(heard_lately) == 0)); }
+is_playing() { (($(heard_lately) > 10000)); }
+
+escape() { xdotool windowfocus "$window" key Escape 2>/dev/null || true; }
+is_running() { kill -0 "$player" 2>/dev/null; }
+# The loading screen and the map ignore the key; the title screen quits on it.
 quits_on_escape() {
-    xdotool windowfocus "$window" key Escape 2>/dev/null || true
-    ! kill -0 "$player" 2>/dev/null
+    escape
+    ! is_running
 }
 
 # click X Y, in the scene's coordinates. The window is 576 x 960.
 click() { xdotool mousemove --window "$window" $(($1 * 3 / 4)) $(((1154 - $2) * 3 / 4)) click 1; }
+# sound_turns is_silent|is_playing: the title's sound button, until the sound is so. It takes no
+# press before the buttons have all come in, and the mixer needs a moment to follow.
+sound_turns() {
+    "$1" && return
+    click 700 480
+    sleep 3
+    "$1"
+}
 # Play on the title, then round 1 on the map, which sets round 2 back to its start.
 enters_round_1() {
     click 550 260
@@ -64,13 +79,27 @@ await "the X server" test -s display
 DISPLAY=:$(<display)
 export DISPLAY
 
-echo "A first launch shows the game, plays music and writes the defaults."
+echo "A first launch loads, plays music, writes the defaults and follows the mouse to the map."
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw launch
 xdotool getwindowgeometry "$window" | grep -q 576x960 || fail "the window is not 576 x 960"
+escape
 await "a picture" has_picture
+is_running || fail "the loading screen quit on Escape"
 await "the music" has_music
 await "the defaults" grep -Eqs '"TotalCoin": ?1500' "$save"
-await "Escape to end the game" quits_on_escape
+await "the title's sound button to switch the sound off" sound_turns is_silent
+await "the title's sound button to switch the sound on" sound_turns is_playing
+
+click 550 260
+sleep 3
+escape
+sleep 1
+is_running || fail "Play did not lead from the title to the map, which ignores Escape"
+# Round 2 is locked: the map stays, and its home button leads back to the title.
+click 345 1080
+sleep 1
+click 60 1090
+await "Escape on the title to end the game" quits_on_escape
 wait "$player" || fail "the game did not end well"
 
 echo "A second launch, with no sound device, writes nothing and follows the mouse."

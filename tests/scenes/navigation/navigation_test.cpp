@@ -32,11 +32,24 @@ TEST_F(NavigationTest, TheLoadingScreenDispatchesEveryStageAfterAnAd) {
         MakeUpRedir = 0;
         saveStage(row.round, row.stage);
         open(SceneId::LoadingScreen, 9);
+        EXPECT_TRUE(drawn("LoadingTxt2.png"));
         play(4);
         EXPECT_THAT(seen.scenes, ElementsAre(row.scene));
         EXPECT_THAT(seen.hostCalls, ElementsAre("showInterstitialAd"));
         EXPECT_EQ(MakeUpRedir, row.makeUpRedir);
     }
+}
+
+TEST_F(NavigationTest, AtLaunchTheLoadingScreenLeadsToTheTitleWithoutAnAd) {
+    open(SceneId::LoadingScreen);
+    tap({384, 512});
+    back();
+    EXPECT_TRUE(drawn("LoadingTxt1.png"));
+    play(3.9);
+    EXPECT_THAT(seen.scenes, IsEmpty());
+    play(0.2);
+    EXPECT_THAT(seen.scenes, ElementsAre("MainScreen 1"));
+    EXPECT_THAT(seen.hostCalls, IsEmpty());
 }
 
 TEST_F(NavigationTest, TheMapIgnoresEarlyTapsLockedRoundsAndTheBackKey) {
@@ -53,12 +66,15 @@ TEST_F(NavigationTest, TheMapIgnoresEarlyTapsLockedRoundsAndTheBackKey) {
     EXPECT_THAT(seen.scenes, ElementsAre("MainScreen 1"));
 }
 
-TEST_F(NavigationTest, EnteringARoundRestartsTheOtherOpenOne) {
+TEST_F(NavigationTest, EnteringARoundRestartsTheOtherOpenOneAndOnlyTheFirstTapCounts) {
     saveStages({{1, 3}, {2, 7}});
     openMap();
     tap(kRoundTwo);
+    tap(kRoundOne);
     EXPECT_EQ(LEVEL_NO, 2);
     EXPECT_THAT(seen.saves, ElementsAre("Round1 1"));
+    play(1);
+    EXPECT_THAT(seen.scenes, ElementsAre("SwimmingView 1"));
 }
 
 TEST_F(NavigationTest, ARoundWithAStageThatDoesNotExistStartsOver) {
