@@ -39,6 +39,12 @@ launch() {
     await "the window" find_window
 }
 
+has_defaults() {
+    local pair
+    for pair in '"Monkey": ?true' '"TotalCoin": ?1500' '"Round1": ?1\b' '"Round2": ?-1' '"Round3": ?-1'; do
+        grep -Eqs "$pair" "$save" || return 1
+    done
+}
 has_music() { [[ -f sound.raw ]] && (($(tr -d '\0' <sound.raw | wc -c) > 10000)); }
 has_picture() { (($(tr -d '\0\377' <Xvfb_screen0 | wc -c) > 1000000)); }
 
@@ -69,7 +75,7 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw launch
 xdotool getwindowgeometry "$window" | grep -q 576x960 || fail "the window is not 576 x 960"
 await "a picture" has_picture
 await "the music" has_music
-await "the defaults" grep -Eqs '"TotalCoin": ?1500' "$save"
+await "the defaults" has_defaults
 await "Escape to end the game" quits_on_escape
 wait "$player" || fail "the game did not end well"
 
