@@ -18,7 +18,8 @@ Rect Rect::enclosing(std::initializer_list<Vec2> points) {
 
 Rect Rect::overlap(const Rect& other) const {
     const Vec2 corner{std::max(x, other.x), std::max(y, other.y)};
-    return {corner, {std::min(right(), other.right()) - corner.x, std::min(top(), other.top()) - corner.y}};
+    return {corner,
+            {std::min(right(), other.right()) - corner.x, std::min(top(), other.top()) - corner.y}};
 }
 
 Transform Transform::rotation(double clockwiseDegrees) {

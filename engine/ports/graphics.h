@@ -56,7 +56,7 @@ public:
     // Draws the list over black and shows it in the window.
     virtual void present(const DrawList& list) = 0;
     // Draws the list over a clear background and writes it as a PNG with straight alpha.
-    // The writing may go on after the call: what is returned waits for it, and tells if it went well.
+    // The writing may go on after the call: what it returns waits for it and says if it went well.
     virtual std::function<bool()> savePng(const DrawList& list, const std::string& path) = 0;
 };
 

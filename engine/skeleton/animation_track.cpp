@@ -33,8 +33,8 @@ void AnimationTrack::advance(double seconds) {
 SkeletonPose AnimationTrack::pose() const {
     if (!current_.motion) return SkeletonPose::atRest(skeleton_);
     const SkeletonMotion& motion = *current_.motion;
-    const double time = current_.looped ? std::fmod(time_, motion.period)
-                                        : std::min(time_, motion.duration);
+    const double time =
+        current_.looped ? std::fmod(time_, motion.period) : std::min(time_, motion.duration);
     SkeletonPose pose = SkeletonPose::during(skeleton_, motion, time);
     if (left_ && time_ < motion.blend) {
         const auto remaining = 1 - time_ / motion.blend;

@@ -11,7 +11,7 @@ namespace brambleden {
 struct Lattice {
     std::vector<double> columns;  // Ascending.
     std::vector<double> rows;     // Ascending.
-    std::vector<int> bones;      // Row by row.
+    std::vector<int> bones;       // Row by row.
 
     // A mesh over the box between two corners, fine enough to bend smoothly. Texels are left out.
     BoundMesh mesh(Vec2 topLeft, Vec2 bottomRight) const;

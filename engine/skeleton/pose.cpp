@@ -34,7 +34,8 @@ SkeletonPose SkeletonPose::atRest(const Skeleton& skeleton) {
     return {std::vector(skeleton.bones.size(), kAtRest), std::vector(skeleton.switchCount, 0)};
 }
 
-SkeletonPose SkeletonPose::during(const Skeleton& skeleton, const SkeletonMotion& motion, double time) {
+SkeletonPose SkeletonPose::during(const Skeleton& skeleton, const SkeletonMotion& motion,
+                                  double time) {
     SkeletonPose pose = atRest(skeleton);
     for (const BoneCurve& curve : motion.curves) {
         pose.bones[curve.bone][curve.channel] = valueAt(curve, time);
@@ -64,7 +65,8 @@ std::vector<BonePlace> placeBones(const std::vector<Bone>& bones,
 
         BonePlace& place = places[index];
         place.angle = parent.angle + held[kTurn];
-        place.carry = turning(place.angle + bone.tilt) * Transform::scaling(held[kScaleX], held[kScaleY]) * turning(-bone.tilt);
+        place.carry = turning(place.angle + bone.tilt) *
+                      Transform::scaling(held[kScaleX], held[kScaleY]) * turning(-bone.tilt);
         const Vec2 pivot =
             parent.carry(bone.pivot) + turned({held[kMoveX], held[kMoveY]}, parent.angle);
         place.carry.origin = pivot - place.carry(bone.pivot);
@@ -81,7 +83,8 @@ Vec2 placePoint(const BoundPoint& point, const std::vector<BonePlace>& places,
     return Vec2{sum.x - skeleton.origin.x, skeleton.origin.y - sum.y} * skeleton.scale;
 }
 
-Rect boundsOf(const Skeleton& skeleton, const SkeletonPose& pose, const std::vector<double>& alphas) {
+Rect boundsOf(const Skeleton& skeleton, const SkeletonPose& pose,
+              const std::vector<double>& alphas) {
     const auto places = placeBones(skeleton.bones, pose.bones);
     std::vector<Vec2> points;
     for (const SlotLayer& layer : skeleton.layers) {

@@ -34,14 +34,16 @@ struct BonePlace {
     Transform carry;  // Takes a point of the set-up pose along.
 };
 
-std::vector<BonePlace> placeBones(const std::vector<Bone>& bones, const std::vector<BonePose>& pose);
+std::vector<BonePlace> placeBones(const std::vector<Bone>& bones,
+                                  const std::vector<BonePose>& pose);
 
 // Where a point of a mesh is, in the space of the figure's node (y up).
 Vec2 placePoint(const BoundPoint& point, const std::vector<BonePlace>& places,
                 const Skeleton& skeleton);
 
 // The box around all that shows, in the same space. There is an alpha for each slot.
-Rect boundsOf(const Skeleton& skeleton, const SkeletonPose& pose, const std::vector<double>& alphas);
+Rect boundsOf(const Skeleton& skeleton, const SkeletonPose& pose,
+              const std::vector<double>& alphas);
 
 // Turns clockwise in the drawings' coordinates.
 Vec2 turned(Vec2 vector, double degrees);

@@ -105,7 +105,8 @@ SlotLayer readLayer(const Json& json, const Skeleton& skeleton, const std::vecto
 std::vector<Keyframe> readKeys(const Json& numbers, double unit) {
     std::vector<Keyframe> keys;
     for (std::size_t at = 0; at < numbers.size(); at += 2) {
-        keys.push_back({numbers.at(at).get<double>() / 1000, numbers.at(at + 1).get<double>() * unit});
+        keys.push_back(
+            {numbers.at(at).get<double>() / 1000, numbers.at(at + 1).get<double>() * unit});
     }
     require(!keys.empty() && std::ranges::is_sorted(keys, {}, &Keyframe::time),
             "a curve's keys are out of order");
@@ -141,7 +142,8 @@ Skeleton readSkeleton(std::string_view json, std::string_view atlas) {
     for (const Json& bone : file.at("bones")) {
         const int parent =
             bone.contains("parent") ? indexIn(bone.at("parent"), skeleton.bones.size()) : -1;
-        skeleton.bones.push_back({bone.at("name"), parent, pointOf(bone.at("pivot")), bone.value("tilt", 0.0)});
+        skeleton.bones.push_back(
+            {bone.at("name"), parent, pointOf(bone.at("pivot")), bone.value("tilt", 0.0)});
     }
     for (const Json& slot : file.at("slots")) {
         skeleton.slotIndices.emplace(slot.at("name"), skeleton.slots.size());

@@ -59,7 +59,8 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
         minimised_ = true;
         application_.didEnterBackground();
-    } else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) {
+    } else if (event.event == SDL_WINDOWEVENT_RESTORED ||
+               event.event == SDL_WINDOWEVENT_MAXIMIZED) {
         minimised_ = false;
         application_.willEnterForeground();
     }

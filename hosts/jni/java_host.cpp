@@ -13,7 +13,8 @@ class StaticCall {
 public:
     StaticCall(JavaVM* machine, HostMethod method, const char* signature) {
         constexpr jint kReferences = 2;
-        if (!machine || machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
+        if (!machine ||
+            machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
             return;
         }
         hasFrame_ = env->PushLocalFrame(kReferences) == JNI_OK;

@@ -25,8 +25,9 @@ Bitmap Bitmap::halved() const {
         for (int x = 0; x < half.width; ++x) {
             const int right = std::min(2 * x + 1, width - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) -> std::uint8_t {
-                return (at(2 * x, 2 * y).*channel + at(right, 2 * y).*channel +
-                        at(2 * x, below).*channel + at(right, below).*channel + 2) / 4;
+                const int sum = at(2 * x, 2 * y).*channel + at(right, 2 * y).*channel +
+                                at(2 * x, below).*channel + at(right, below).*channel;
+                return (sum + 2) / 4;
             };
             half.at(x, y) = {mean(&Pixel::b), mean(&Pixel::g), mean(&Pixel::r), mean(&Pixel::a)};
         }

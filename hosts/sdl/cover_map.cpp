@@ -32,7 +32,8 @@ Cover CoverMap::over(const Rect& part) const {
     const int bottom = blockAt(part.y + part.height + kRim, rows_);
     Block whole;
     for (int row = blockAt(part.y - kRim, rows_); row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) whole.add(blocks_[row * columns_ + column]);
+        for (int column = left; column <= right; ++column)
+            whole.add(blocks_[row * columns_ + column]);
     }
     if (whole.some == 0) return Cover::Clear;
     return whole.all == 255 ? Cover::Solid : Cover::Partial;

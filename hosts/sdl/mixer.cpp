@@ -48,9 +48,7 @@ void Mixer::play(SoundId id, const std::string& path, bool loop, float volume) {
     const int repeats = loop ? -1 : 0;
     std::error_code ignored;
     const bool isTune = std::filesystem::file_size(path, ignored) > kLongestClip;
- isTune
-               ? startTune(id, path, repeats, volume)
-               : startClip(id, path, repeats, volume);
+    isTune ? startTune(id, path, repeats, volume) : startClip(id, path, repeats, volume);
 }
 
 void Mixer::startTune(SoundId id, const std::string& path, int repeats, float volume) {
@@ -65,9 +63,9 @@ void Mixer::startClip(SoundId id, const std::string& path, int repeats, float vo
     const int channel = channelOf(SoundId::None);
     // With every channel busy, one sound more would not be heard anyway.
     if (!samples || channel == kChannels) return;
-        channels_[channel] = {id, path, samples};
-        Mix_Volume(channel, levelOf(volume));
-        Mix_PlayChannel(channel, samples.get(), repeats);
+    channels_[channel] = {id, path, samples};
+    Mix_Volume(channel, levelOf(volume));
+    Mix_PlayChannel(channel, samples.get(), repeats);
 }
 
 std::shared_ptr<Mix_Chunk> Mixer::samplesOf(const std::string& path) const {
@@ -89,7 +87,8 @@ int Mixer::channelOf(SoundId id) const {
 void Mixer::setVolume(SoundId id, float volume) {
     if (id == SoundId::None) return;
     if (id == tune_.id) Mix_VolumeMusic(levelOf(volume));
-    if (const int channel = channelOf(id); channel < kChannels) Mix_Volume(channel, levelOf(volume));
+    if (const int channel = channelOf(id); channel < kChannels)
+        Mix_Volume(channel, levelOf(volume));
 }
 
 void Mixer::stop(SoundId id) {

@@ -30,7 +30,8 @@ struct Decoded {
 
 class Picture : public SdlTexture {
 public:
-    Picture(Size size, std::shared_future<Decoded> decoded) : size_(size), decoded_(std::move(decoded)) {}
+    Picture(Size size, std::shared_future<Decoded> decoded)
+        : size_(size), decoded_(std::move(decoded)) {}
 
     Size size() const override { return size_; }
     Rect paintedArea() const override { return decoded_.get().paintedArea; }

@@ -33,7 +33,8 @@ double shrinkOf(const DrawList& list, const DrawList::Batch& batch) {
     double onTexture = 0, onTarget = 0;
     for (int first = 0; first < batch.indexCount; first += 3) {
         const auto corner = [&](int number) {
-            return list.vertices[batch.firstVertex + list.indices[batch.firstIndex + first + number]];
+            const int index = list.indices[batch.firstIndex + first + number];
+            return list.vertices[batch.firstVertex + index];
         };
         const Vertex a = corner(0), b = corner(1), c = corner(2);
         onTexture += std::abs((b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v));
@@ -109,11 +110,13 @@ void SdlGraphics::draw(SDL_Renderer* renderer, const DrawList& list, Color backg
     for (const DrawList::Batch& batch : list.batches) {
         if (batch.indexCount == 0) continue;
         const auto* source = static_cast<const SdlTexture*>(batch.texture);
-        SDL_Texture* texture = source ? source->uploadedTo(renderer, shrinkOf(list, batch)) : nullptr;
+        SDL_Texture* texture =
+            source ? source->uploadedTo(renderer, shrinkOf(list, batch)) : nullptr;
         if (source && !texture) continue;
         const std::span vertices(&list.vertices[batch.firstVertex], batch.vertexCount);
 
-        const SDL_BlendMode mode = premultiplies ? premultiplied(batch.blend) : straight(batch.blend);
+        const SDL_BlendMode mode =
+            premultiplies ? premultiplied(batch.blend) : straight(batch.blend);
         texture ? SDL_SetTextureBlendMode(texture, mode)
                 : SDL_SetRenderDrawBlendMode(renderer, mode);
 

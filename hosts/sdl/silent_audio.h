@@ -8,9 +8,7 @@ namespace brambleden {
 
 class SilentAudio : public AudioDevice {
 public:
-    bool play(SoundId, const std::string& path, bool, float) override {
-        return isWholeMp3(path);
-    }
+    bool play(SoundId, const std::string& path, bool, float) override { return isWholeMp3(path); }
     void setVolume(SoundId, float) override {}
     void stop(SoundId) override {}
     void stopAll() override {}

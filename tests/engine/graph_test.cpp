@@ -61,6 +61,29 @@ TEST_F(GraphTest, EdgesAreInsideAndNothingIsHitAtOrUnderScaleZero) {
     EXPECT_FALSE(popup.contains({0, 0}));
 }
 
+TEST_F(GraphTest, PicturesAndTextStandOnTheirMiddleAndANewPictureResizes) {
+    Sprite& sprite = stage.add<Sprite>("CloseNormal.png");
+    sprite.setPosition({100, 100});
+    EXPECT_EQ(sprite.boundingBox(), Rect(80, 80, 40, 40));
+    sprite.setPicture("UI_Next.png");
+    EXPECT_EQ(sprite.boundingBox(), Rect(52, 51, 96, 98));
+
+    Label& label = stage.add<Label>("aaaa", kSystemFont, 20);
+    label.setPosition({100, 100});
+    EXPECT_EQ(label.boundingBox(), Rect(80, 90, 40, 20));
+}
+
+TEST_F(GraphTest, ATintStaysWithItsNode) {
+    Sprite& sprite = stage.add<Sprite>("CloseNormal.png");
+    sprite.setPosition({300, 300});
+    sprite.setTint({200, 0, 0});
+    sprite.add<Sprite>("CloseNormal.png").setPosition({20, 20});
+    const std::vector<Vertex>& vertices = engine->render().vertices;
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_EQ(vertices.front().color, Color(200, 0, 0));
+    EXPECT_EQ(vertices.back().color, kWhite);
+}
+
 TEST_F(GraphTest, DrawsByZThenByArrivalWithOpacityNotPassedOn) {
     const auto addLayer = [](Node& parent, std::uint8_t number, int z) -> Node& {
         Node& layer = parent.add<ColorLayer>(Color{number, 0, 0}, Size{10, 10});
@@ -123,6 +146,40 @@ TEST_F(GraphTest, ALabelWrapsInItsBoxAndShrinksToFitIt) {
         for (const TextLayout::Letter& letter : layout.letters) {
             EXPECT_TRUE(Rect(0, 0, 100 - layout.fontSize / 2, 60).contains(letter.pen)) << tooMuch;
         }
+    }
+}
+
+// Letters are painted with about as many texels as the screen has pixels for them.
+TEST_F(GraphTest, LettersAreSharpAtTheSizeOfTheWindow) {
+    constexpr double kTestFontPage = 256;
+    Label& label = stage.add<Label>("a", kSystemFont, 20);
+    label.setPosition({300, 300});
+    label.setScale(1.5);
+    for (const double zoom : {0.5, 1.0, 3.0}) {
+        seen.viewSize = {768 * zoom, 1024 * zoom};
+        const std::vector<Vertex>& corners = engine->render().vertices;
+        ASSERT_EQ(corners.size(), 4u);
+        const auto [low, high] = std::ranges::minmax(corners, {}, &Vertex::y);
+        const double pixels = high.y - low.y;
+        const double texels = std::abs(high.v - low.v) * kTestFontPage;
+        EXPECT_NEAR(pixels, 30 * zoom, 0.01);
+        EXPECT_GE(texels, pixels - 0.01) << zoom;
+        EXPECT_LT(texels, pixels * 1.25) << zoom;
+    }
+}
+
+TEST_F(GraphTest, ATypedLineShowsEachLetterWhereTheWholeLinePutsIt) {
+    Label& label = stage.add<Label>("one two three four five six seven", kSystemFont, 20);
+    label.setPosition({300, 300});
+    label.setBox({100, 60});
+    ASSERT_LT(label.layout().fontSize, 20);
+    const std::vector<Vertex> whole = engine->render().vertices;
+    label.reveal(9);
+    const std::vector<Vertex>& typed = engine->render().vertices;
+    ASSERT_GT(typed.size(), 0u);
+    ASSERT_LT(typed.size(), whole.size());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        EXPECT_EQ(Vec2(typed[i].x, typed[i].y), Vec2(whole[i].x, whole[i].y)) << i;
     }
 }
 

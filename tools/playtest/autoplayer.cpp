@@ -38,8 +38,8 @@ void Autoplayer::takeTurn() {
     if (director().isFading()) return frame();
 
     const int framesBefore = framesLeft_;
-    const bool acted = std::ranges::any_of(Skill::inTurn(),
-                                           [this](const Skill* skill) { return skill->play(*this); });
+    const bool acted = std::ranges::any_of(
+        Skill::inTurn(), [this](const Skill* skill) { return skill->play(*this); });
     if (!acted || framesLeft_ == framesBefore) wait(kBetweenGlances);
 }
 

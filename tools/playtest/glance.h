@@ -17,7 +17,7 @@ struct Seen {
 
     Kind kind = Kind::Sprite;
     std::string name;  // a sprite's file, a label's text so far, a figure's name
-    Vec2 position;     // of its anchor: the hint hand's fingertip, the point between a figure's feet
+    Vec2 position;     // of its anchor: the hint hand's fingertip, the point between feet
     Rect box;
     // The part of the box that the screen's edge and scroll views leave in sight.
     Rect inSight;
@@ -32,7 +32,7 @@ struct Seen {
 // In a pattern, * stands for any run of characters.
 class Glance {
 public:
-    // Looks at the scene that is shown. What is hidden, clear, at scale 0 or off screen is not seen.
+    // Looks at the scene that is shown. It sees nothing hidden, clear, at scale 0 or off screen.
     static Glance take();
 
     // In drawing order, as are the other lists.

@@ -39,6 +39,12 @@ launch() {
     await "the window" find_window
 }
 
+has_defaults() {
+    local pair
+    for pair in '"Monkey": ?true' '"TotalCoin": ?1500' '"Round1": ?1\b' '"Round2": ?-1' '"Round3": ?-1'; do
+        grep -Eqs "$pair" "$save" || return 1
+    done
+}
 has_music() { [[ -f sound.raw ]] && (($(tr -d '\0' <sound.raw | wc -c) > 10000)); }
 has_picture() { (($(tr -d '\0\377' <Xvfb_screen0 | wc -c) > 1000000)); }
 
@@ -86,7 +92,7 @@ escape
 await "a picture" has_picture
 is_running || fail "the loading screen quit on Escape"
 await "the music" has_music
-await "the defaults" grep -Eqs '"TotalCoin": ?1500' "$save"
+await "the defaults" has_defaults
 await "the title's sound button to switch the sound off" sound_turns is_silent
 await "the title's sound button to switch the sound on" sound_turns is_playing
 

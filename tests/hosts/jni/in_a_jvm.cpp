@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "hosts/jni/java_host.h"
 #include "tests/support/recording_ports.h"
+#include "tools/playtest/temporary_folder.h"
 
 namespace brambleden {
 namespace {
@@ -41,8 +42,10 @@ protected:
 
     RecordingPorts recording;
     Ports others = recording.ports();
-    Engine engine{{others.view, others.graphics, others.fonts, others.audio, javaHost(), others.monitor},
-                  {.resourceFolder = "/nowhere", .writableFolder = "/nowhere"}};
+    TemporaryFolder folder;
+    Engine engine{
+        {others.view, others.graphics, others.fonts, others.audio, javaHost(), others.monitor},
+        {.resourceFolder = folder.path(), .writableFolder = folder.path()}};
 };
 
 TEST_F(JavaBridge, CallsReachBothClassesAndRewardsComeBack) {
@@ -61,6 +64,17 @@ TEST_F(JavaBridge, WhatIsMissingOrThrowsLeavesNoExceptionPending) {
     QVLADS::SaveImage("Album11.png");
     QVLADS::ShowMoreGames();
     EXPECT_EQ(takeCalls(), "FirebaseEvent qvl_more_game;");
+}
+
+// Were a class or a string kept, -Xcheck:jni would warn of local references piling up.
+TEST_F(JavaBridge, ManyCallsLeaveNoReferenceBehind) {
+    for (int i = 0; i < 100; ++i) {
+        QVLADS::ShowMoreGames();
+        QVLADS::GetBannerHeight();
+        QVLADS::ShareImage("Album11.png");
+        javaHost().call({"no/such/Class", "showBannerAd"});
+    }
+    EXPECT_THAT(takeCalls(), testing::StartsWith("FirebaseEvent qvl_more_game;shareImage"));
 }
 
 TEST_F(JavaBridge, TextArrivesWholeAndIsReleased) {

@@ -42,7 +42,8 @@ protected:
     }
 
     ~MixerTest() override {
-        const std::jthread drain([&] { speaker_.ignore(std::numeric_limits<std::streamsize>::max()); });
+        const std::jthread drain(
+            [&] { speaker_.ignore(std::numeric_limits<std::streamsize>::max()); });
         mixer.reset();
     }
 
@@ -93,7 +94,8 @@ TEST_F(MixerTest, ATuneAndAClipAreEachTurnedDownAndStoppedByTheirId) {
 }
 
 TEST_F(MixerTest, TheMusicLoopsWithoutAGap) {
-    const std::size_t length = Handle<Mix_Chunk, Mix_FreeChunk>(Mix_LoadWAV(kMusic))->alen / sizeof(float);
+    const std::size_t length =
+        Handle<Mix_Chunk, Mix_FreeChunk>(Mix_LoadWAV(kMusic))->alen / sizeof(float);
     mixer->play(SoundId{1}, kMusic, true, 1);
     const std::vector<float> recording = listen(length + 3 * kSecond);
     const auto start = std::ranges::find_if(recording, isHeard);
@@ -110,7 +112,8 @@ TEST(Mp3Check, AFileThatIsAbsentCutShortOrNoMp3IsMissing) {
     EXPECT_TRUE(isWholeMp3(kMusic));
     EXPECT_FALSE(isWholeMp3(folder / "sound.mp3"));
     const std::string whole = readWholeFile(kMusic).value();
-    for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), std::string(5000, 'x')}) {
+    for (const std::string& bytes :
+         {std::string(), whole.substr(0, whole.size() / 2), std::string(5000, 'x')}) {
         replaceFile(folder / "sound.mp3", bytes);
         EXPECT_FALSE(isWholeMp3(folder / "sound.mp3")) << bytes.size();
     }

@@ -91,7 +91,8 @@ TEST_F(SdlGraphicsTest, APictureHidesWhatIsBehindItOnlyWhereAndWhileItIsSolid) {
     for (const int opacity : {255, 128}) {
         Canvas anew(list, kTarget);
         anew.drawQuad(stretchOver(kTarget, kTarget), whole, {back.get(), kWhite}, whole);
-        anew.drawQuad(stretchOver(kTarget, kTarget), whole, {front.get(), kWhite.faded(opacity)}, whole);
+        anew.drawQuad(stretchOver(kTarget, kTarget), whole, {front.get(), kWhite.faded(opacity)},
+                      whole);
         const Bitmap picture = saved();
         for (std::size_t i = 0; i < wall.pixels.size(); ++i) {
             ASSERT_NEAR(picture.pixels[i].r, wall.pixels[i].a ? 255 - opacity : 255, 3) << i;
@@ -101,7 +102,8 @@ TEST_F(SdlGraphicsTest, APictureHidesWhatIsBehindItOnlyWhereAndWhileItIsSolid) {
 
 TEST_F(SdlGraphicsTest, ThinLinesSurviveWhenAPictureIsDrawnVerySmall) {
     Bitmap stripes(64, 64);
-    for (std::size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = {255, 255, 255, 255};
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 4)
+        stripes.pixels[i] = {255, 255, 255, 255};
     const auto texture = load(*encodePng(stripes));
     canvas.drawQuad({}, {0, 0, 16, 16}, {texture.get(), kWhite}, {0, 0, 64, 64});
     EXPECT_NEAR(saved().at(8, 8).a, 64, 3);
