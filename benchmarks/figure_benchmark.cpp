@@ -1,4 +1,5 @@
-// What the heroine, the largest figure, costs. Loading her while she is in use must stay under 2 ms.
+// What the heroine, the largest figure, costs. Loading her while she is in use must stay under 2
+// ms.
 
 #include <benchmark/benchmark.h>
 

@@ -23,8 +23,8 @@
 #include "scenes/shows/ramp_walk22.h"
 
 // Events
-#include "scenes/events/interview.h"
 #include "scenes/events/beach_entry.h"
+#include "scenes/events/interview.h"
 #include "scenes/events/judge_view.h"
 #include "scenes/events/photoshoot/photoshoot.h"
 #include "scenes/events/swimming_view.h"

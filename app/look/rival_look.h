@@ -9,7 +9,8 @@ namespace brambleden {
 // sandals.
 void RivalLook(Figure& dancer, int rival);
 
-// For the ramp: makeup, jewellery, sandals, dress and hair, the same on her front and on a BackView.
+// For the ramp: makeup, jewellery, sandals, dress and hair, the same on her front and on a
+// BackView.
 void RivalLook(Figure& front, Figure& back, int rival, Lips lips = Lips::Bare);
 
 }  // namespace brambleden

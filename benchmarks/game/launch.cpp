@@ -35,7 +35,8 @@ void showFirstFrame() {
 void measureLaunch() {
     std::vector<double> times;
     while (times.size() < kLaunches) times.push_back(timeLaunch());
-    reportAtMost("launch to first frame, slowest of five", percentile(times, 100), kLongestLaunch, "ms");
+    reportAtMost("launch to first frame, slowest of five", percentile(times, 100), kLongestLaunch,
+                 "ms");
 }
 
 }  // namespace brambleden

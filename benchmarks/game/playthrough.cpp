@@ -25,7 +25,8 @@ public:
     explicit SceneLog(WatchedGame& game) : game_(game) {}
 
     void watch(double update) {
-        if (std::exchange(scenesBuilt_, game_.trace().scenesBuilt()) != scenesBuilt_) noteBuild(update);
+        if (std::exchange(scenesBuilt_, game_.trace().scenesBuilt()) != scenesBuilt_)
+            noteBuild(update);
         const bool hasAppeared = std::exchange(shown_, director().shownScene()) != shown_;
         if (hasAppeared) {
             awaited_ = false;
@@ -39,7 +40,8 @@ public:
     }
 
     void print() const {
-        std::printf("%-18s %9s %14s %17s\n", "scene and leg", "build ms", "first draw ms", "heaviest draw ms");
+        std::printf("%-18s %9s %14s %17s\n", "scene and leg", "build ms", "first draw ms",
+                    "heaviest draw ms");
         double longestBuild = 0;
         for (const auto& [name, cost] : costs_) {
             std::printf("%-18s %9.1f %14.1f %17.1f\n", name.c_str(), cost.build, cost.firstDraw,
@@ -94,7 +96,8 @@ void measureScenesAndMemory() {
     SceneLog log(game);
     double resident[2];
     for (double& megabytes : resident) {
-        game.run(std::string(kBothRounds) + kBackToTheStart, [&](double update) { log.watch(update); });
+        game.run(std::string(kBothRounds) + kBackToTheStart,
+                 [&](double update) { log.watch(update); });
         megabytes = megabytesOf("VmRSS:");
     }
     log.print();
@@ -107,8 +110,8 @@ void measureHeadlessSpeed() {
     const Stopwatch watch;
     Playtest game;
     if (!game.run(kBothRounds)) throw std::runtime_error("the autoplayer did not get through");
-    reportAtLeast("headless playthrough against real time", game.clock() * 1000 / watch.milliseconds(),
-                  kLeastSpeed, "times");
+    reportAtLeast("headless playthrough against real time",
+                  game.clock() * 1000 / watch.milliseconds(), kLeastSpeed, "times");
 }
 
 }  // namespace brambleden

@@ -48,7 +48,8 @@ BeachWelcome::BeachWelcome(SceneFrame& scene)
                                              BubbleStyle{.z = kForegroundZ, .openScale = 0.8})),
       hostBubble_(scene.add<SpeechBubble>(
           Tail::RightOfCentre, Vec2{564, 733},
-          BubbleStyle{.z = kForegroundZ, .openScale = 0.9, .lips = {&host_, "Lipsing_n", "Idle_eb"}})) {
+          BubbleStyle{
+              .z = kForegroundZ, .openScale = 0.9, .lips = {&host_, "Lipsing_n", "Idle_eb"}})) {
     scene.addBackdrop("BeachSky.png", -1);
     scene.addBackdrop("BeachWater1.png", -1)
         .run(forever(animate(frames("BeachWater%i.png", 1, 3), 0.1)));
@@ -63,10 +64,10 @@ BeachWelcome::BeachWelcome(SceneFrame& scene)
 
 void BeachWelcome::greet() {
     heroine_.play("Idle_bag");
-    const Line welcome{.text = kWelcome,
-                       .clip = "R2BeachAnchor1.mp3",
-                       .hold = 1,
-                       .afterTyping = [this] { handOverBouquet(); }};
+    const Line welcome{
+        .text = kWelcome, .clip = "R2BeachAnchor1.mp3", .hold = 1, .afterTyping = [this] {
+            handOverBouquet();
+        }};
     hostBubble_.say(1, welcome, [this] { thank(); });
 }
 
@@ -98,7 +99,9 @@ void BeachWelcome::walkToHerRoom() {
 
 void BeachWelcome::announceTheWait() {
     heroine_.play("Idle_Bouquet");
-    const Notice notice{.text = kWait, .clip = "R2BoardSnd17.mp3", .onSpeak = [this] { heroine_.setVisible(false); }};
+    const Notice notice{.text = kWait, .clip = "R2BoardSnd17.mp3", .onSpeak = [this] {
+                            heroine_.setVisible(false);
+                        }};
     veil_.run(sequence(fadeIn(BlackVeil::kFadeTime), board_.announce(notice, 3.5),
                        call([this] { passTheHours(); })));
 }

@@ -24,12 +24,9 @@ struct Decoration {
 };
 
 constexpr Decoration kDecorations[] = {
-    {1, "JudgeUseItem1.png", kDeskMiddle},
-    {2, "JudgeUseItem2.png", {152, 595}},
-    {2, "JudgeUseItem2.png", {413, 595}},
-    {3, "JudgeUseItem31.png", {573, 635}},
-    {3, "JudgeUseItem31.png", {309, 635}},
-    {4, "JudgeUseItem41.png", {289, 567}},
+    {1, "JudgeUseItem1.png", kDeskMiddle}, {2, "JudgeUseItem2.png", {152, 595}},
+    {2, "JudgeUseItem2.png", {413, 595}},  {3, "JudgeUseItem31.png", {573, 635}},
+    {3, "JudgeUseItem31.png", {309, 635}}, {4, "JudgeUseItem41.png", {289, 567}},
     {4, "JudgeUseItem41.png", {551, 567}},
 };
 

@@ -43,8 +43,8 @@ void SwimStart::dive() {
         swimmer->swim();
         swimmer->run(together(scaleTo(kDiveTime, 0.4), jumpBy(kDiveTime, {0, 100}, 100, 1)));
     }
-    veil_.run(sequence(wait(0.5), sound("R2SwimJump.mp3"), wait(0.5),
-                       call([this] { goToNextLeg(); })));
+    veil_.run(
+        sequence(wait(0.5), sound("R2SwimJump.mp3"), wait(0.5), call([this] { goToNextLeg(); })));
 }
 
 SwimResult::SwimResult(SceneFrame& scene) : Poolside(scene) {

@@ -7,7 +7,9 @@ namespace brambleden {
 
 class SwimmingView : public SceneFrame {
 public:
-    static std::unique_ptr<Scene> createScene() { return Scene::holding<SwimmingView>("SwimmingView"); }
+    static std::unique_ptr<Scene> createScene() {
+        return Scene::holding<SwimmingView>("SwimmingView");
+    }
     SwimmingView();
 };
 

@@ -24,8 +24,8 @@ struct ToolKind {
 
     const char* picture;
     Vec2 anchor{0.5, 0.5};
-    Vec2 grip;  // from the finger to the anchor
-    Vec2 tip;   // from the finger to the working end
+    Vec2 grip;                                                 // from the finger to the anchor
+    Vec2 tip;                                                  // from the finger to the working end
     double ceiling = std::numeric_limits<double>::infinity();  // the picture rises no higher
     double restAngle = 0;
     double heldAngle = 0;

@@ -138,9 +138,7 @@ void FaceCare::finishWithTool(Vec2 burst) {
 // The tool is back on the counter. It leaves, and what the next steps need comes in.
 void FaceCare::clearUp() {
     switch (step_) {
-        case Tweezers:
-            payAndClear(WithSound::Yes);
-            return nextStep(1);
+        case Tweezers: payAndClear(WithSound::Yes); return nextStep(1);
         case Remover:
             payAndClear(WithSound::Yes);
             bringMeter(1.5);

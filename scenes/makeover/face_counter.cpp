@@ -26,7 +26,8 @@ struct Portion {
     Vec2 place;  // on its tray
 };
 
-constexpr Portion kEyeMasks[] = {{"SpaEyemaskIn2.png", {90, 145}}, {"SpaEyemaskIn1.png", {90, 100}}};
+constexpr Portion kEyeMasks[] = {{"SpaEyemaskIn2.png", {90, 145}},
+                                 {"SpaEyemaskIn1.png", {90, 100}}};
 constexpr Portion kSlices[] = {{"SpaCucuPlateIn.png", {90, 80}}, {"SpaCucuPlateIn.png", {180, 80}}};
 
 struct Setting {

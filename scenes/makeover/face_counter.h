@@ -5,7 +5,17 @@
 
 namespace brambleden {
 
-enum class FaceStep { Tweezers, EyeMasks, Remover, Cream, Cucumbers, Shower, Towel, Steamer, Spray };
+enum class FaceStep {
+    Tweezers,
+    EyeMasks,
+    Remover,
+    Cream,
+    Cucumbers,
+    Shower,
+    Towel,
+    Steamer,
+    Spray
+};
 
 class FaceCounter {
 public:

@@ -50,8 +50,7 @@ void SalonDialogue::talk() {
 
 void SalonDialogue::walkOff() {
     heroine_.play("Walk");
-    heroine_.run(sequence(goTo(3, {{295, -100}, 1}),
-                          call([this] { heroine_.play("Idle_eb"); }),
+    heroine_.run(sequence(goTo(3, {{295, -100}, 1}), call([this] { heroine_.play("Idle_eb"); }),
                           call([this] { goToNextLeg(); })));
 }
 

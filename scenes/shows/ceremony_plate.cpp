@@ -34,14 +34,14 @@ CeremonyPlate::CeremonyPlate(SceneFrame& scene, Figure& heroine, const Prizes& p
               .target = {454, 417},
               .home = {180, 350},
               .slots = {"certificate"}});
-    addPrize({.picture = prizes.sashPicture,
-              .heldPicture = prizes.sashPicture,
-              .onPlate = {90, 80},
-              .z = 0,
-              .target = {378, 496},
-              .home = {110, 380},
-              .slots = {format("banner_front_%i", prizes.sash),
-                        format("banner_back_%i", prizes.sash)}});
+    addPrize(
+        {.picture = prizes.sashPicture,
+         .heldPicture = prizes.sashPicture,
+         .onPlate = {90, 80},
+         .z = 0,
+         .target = {378, 496},
+         .home = {110, 380},
+         .slots = {format("banner_front_%i", prizes.sash), format("banner_back_%i", prizes.sash)}});
 }
 
 void CeremonyPlate::addPrize(const Design& design) {

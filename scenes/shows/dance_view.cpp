@@ -18,8 +18,9 @@ constexpr DanceContest::Rules kRules{
     .iconsFollowBadge = true,
     .cardHold = 4,
     .pauseBeforeWinLine = 4,
-    .winLine = "CONGRATULATIONS !\nYou are selected for the next level ramp walk. "
-               "Please go and get ready. ",
+    .winLine =
+        "CONGRATULATIONS !\nYou are selected for the next level ramp walk. "
+        "Please go and get ready. ",
     .winClip = "BoradSnd8.mp3",
     .afterWin = {.round = 1, .stage = 5},
 };

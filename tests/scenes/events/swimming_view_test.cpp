@@ -36,7 +36,8 @@ TEST_F(SwimmingViewTest, SheChangesInEitherOrderAndEachButtonWorksOnce) {
         }
         EXPECT_THAT(seen.sounds, Contains("Tap Button.mp3").Times(2));
         EXPECT_THAT(figure(kMainGirl)->shownSlots(),
-                    testing::AllOf(Contains("Swimming_cap"), Contains("Swimming_cloth"), Not(Contains("D_0"))));
+                    testing::AllOf(Contains("Swimming_cap"), Contains("Swimming_cloth"),
+                                   Not(Contains("D_0"))));
 
         playUntilDrawn("UI_Next.png");
         tapOn("UI_Next.png");

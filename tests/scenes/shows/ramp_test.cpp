@@ -116,9 +116,8 @@ TEST_F(RampTest, PrizesComeInOrderAndOneThatIsDroppedReturnsToThePlate) {
     EXPECT_FALSE(wears("crown-girl") || wears("certificate"));
     EXPECT_EQ(drawn("CmnPlateIn4.png")->parent(), drawn("CmnPlate.png"));
 
-    for (const auto& [target, slot] : {std::pair{kHead, "crown-girl"},
-                                       {kHand, "certificate"},
-                                       {kChest, "banner_back_2"}}) {
+    for (const auto& [target, slot] :
+         {std::pair{kHead, "crown-girl"}, {kHand, "certificate"}, {kChest, "banner_back_2"}}) {
         awaitHint();
         drag(kPlate, target);
         play(0.6);

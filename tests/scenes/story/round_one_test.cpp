@@ -79,9 +79,12 @@ TEST_F(RoundOneStoryTest, EachLegAsksForItsFirstTapOnTime) {
         const char* picture;
         double seconds;
     } kCases[] = {
-        {SceneId::R1Story1, 2, "Indication.png", 10},    {SceneId::R1Story1, 4, "UI_Next.png", 14.69},
-        {SceneId::R1Story2, 1, "UI_Next.png", 11},       {SceneId::R1Story2, 3, "Indication.png", 13.87},
-        {SceneId::R1Story2, 4, "Indication.png", 17.45}, {SceneId::R1Story2, 5, "Indication.png", 14.28},
+        {SceneId::R1Story1, 2, "Indication.png", 10},
+        {SceneId::R1Story1, 4, "UI_Next.png", 14.69},
+        {SceneId::R1Story2, 1, "UI_Next.png", 11},
+        {SceneId::R1Story2, 3, "Indication.png", 13.87},
+        {SceneId::R1Story2, 4, "Indication.png", 17.45},
+        {SceneId::R1Story2, 5, "Indication.png", 14.28},
     };
     for (const auto& first : kCases) {
         open(first.scene, first.leg);

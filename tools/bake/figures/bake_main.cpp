@@ -32,11 +32,12 @@ std::vector<Job> readFigure(const std::filesystem::path& source) {
         if (!claim(name)) continue;
         jobs.push_back({name, name, [page](const auto& file) { writePng(page.render(), file); }});
     }
-    jobs.push_back({figure.name() + ".atlas", pageNames, [pages = figure.pages()](const auto& file) {
-                        std::string atlas;
-                        for (const Page& page : pages) atlas += page.atlasLines();
-                        writeWhole(file, atlas);
-                    }});
+    jobs.push_back(
+        {figure.name() + ".atlas", pageNames, [pages = figure.pages()](const auto& file) {
+             std::string atlas;
+             for (const Page& page : pages) atlas += page.atlasLines();
+             writeWhole(file, atlas);
+         }});
     const std::string json = figure.json();
     jobs.push_back(
         {figure.name() + ".json", json, [json](const auto& file) { writeWhole(file, json); }});

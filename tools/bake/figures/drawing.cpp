@@ -105,11 +105,10 @@ std::vector<SheetLayer> readLayers(const std::filesystem::path& file, const Vari
     const auto sheet = sharedSheet(file);
     std::vector<SheetLayer> layers;
     for (const auto element : layerElements(*sheet)) {
-        SheetLayer layer{element.attribute("data-slot").value(),
-                         element.attribute("data-bind").value(),
-                         element.attribute("data-depth").value(),
-                         element.attribute("data-attachment").value(),
- element.attribute("data-view").value()};
+        SheetLayer layer{
+            element.attribute("data-slot").value(), element.attribute("data-bind").value(),
+            element.attribute("data-depth").value(), element.attribute("data-attachment").value(),
+            element.attribute("data-view").value()};
         if (element.name() != std::string_view("g") || element.first_child()) {
             layer.drawing = std::make_shared<const Drawing>(sheet, element, variant, canvas);
         }
@@ -132,7 +131,8 @@ void layOver(Image& below, const Image& above, int x, int y, bool flipped) {
         for (int column = std::max(0, -x); column < std::min(above.width, below.width - x);
              ++column) {
             const auto* top =
-                &above.rgba[(row * above.width + (flipped ? above.width - 1 - column : column)) * 4];
+                &above
+                     .rgba[(row * above.width + (flipped ? above.width - 1 - column : column)) * 4];
             auto* under = &below.rgba[((y + row) * below.width + x + column) * 4];
             if (top[3] == 0) continue;
             const int showing = under[3] * (255 - top[3]) / 255;

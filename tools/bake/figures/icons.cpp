@@ -23,7 +23,9 @@ struct Window {
     std::string pose;
 
     std::vector<SheetLayer> layers() const { return figure->layersAtRest(wordsOf(slots)); }
-    double zoomFor(const ViewBox& view) const { return std::min(box.width / view.width, box.height / view.height); }
+    double zoomFor(const ViewBox& view) const {
+        return std::min(box.width / view.width, box.height / view.height);
+    }
     void show(const Image& image, Image& icon, bool flipped) const {
         layOver(icon, image, static_cast<int>(box.x + (box.width - image.width) / 2),
                 static_cast<int>(box.y + (box.height - image.height) / 2), flipped);
@@ -56,7 +58,8 @@ void paintLayers(const Window& window, Image& icon) {
     const auto width = static_cast<int>(std::ceil(view.width * window.zoomFor(view)));
     const auto height = static_cast<int>(std::ceil(view.height * window.zoomFor(view)));
     for (const SheetLayer& layer : layers) {
-        window.show(layer.drawing->render(layer.mirrored ? mirrored(view) : view, width, height), icon, layer.mirrored);
+        window.show(layer.drawing->render(layer.mirrored ? mirrored(view) : view, width, height),
+                    icon, layer.mirrored);
     }
 }
 
@@ -65,7 +68,9 @@ void paintPose(const Window& window, Image& icon) {
     const SkeletonPose pose = painter.poseOf(window.pose);
     const auto alphas = painter.wearing(window.slots);
     const Rect whole = boundsOf(painter.skeleton(), pose, alphas);
-    const ViewBox view = window.crop.width > 0 ? window.crop : ViewBox{whole.x, -whole.top(), whole.width, whole.height};
+    const ViewBox view = window.crop.width > 0
+                             ? window.crop
+                             : ViewBox{whole.x, -whole.top(), whole.width, whole.height};
     window.show(painter.paint(pose, alphas, view, window.zoomFor(view)), icon, false);
 }
 
@@ -80,22 +85,29 @@ std::string ingredientsOf(const Window& window) {
     return text;
 }
 
-Window windowOf(pugi::xml_node rect, int item, Figures& figures, const std::filesystem::path& folder) {
+Window windowOf(pugi::xml_node rect, int item, Figures& figures,
+                const std::filesystem::path& folder) {
     const auto text = [&](const char* name) {
         auto holder = rect;
         while (holder && !holder.attribute(name)) holder = holder.parent();
         return numbered(holder.attribute(name).value(), item);
     };
     auto& figure = figures[text("data-figure")];
-    if (!figure) figure = std::make_shared<FigureSource>(folder / (text("data-figure") + ".figure"));
+    if (!figure)
+        figure = std::make_shared<FigureSource>(folder / (text("data-figure") + ".figure"));
 
     const auto number = [&](const char* name) { return rect.attribute(name).as_double(); };
     ViewBox crop;
     std::istringstream(text("data-crop")) >> crop.x >> crop.y >> crop.width >> crop.height;
-    return {{number("x"), number("y"), number("width"), number("height")}, crop, figure, text("data-slots"), text("data-pose")};
+    return {{number("x"), number("y"), number("width"), number("height")},
+            crop,
+            figure,
+            text("data-slots"),
+            text("data-pose")};
 }
 
-Job iconJob(const SvgSource& sheet, pugi::xml_node icon, int item, const std::vector<Window>& windows) {
+Job iconJob(const SvgSource& sheet, pugi::xml_node icon, int item,
+            const std::vector<Window>& windows) {
     const int width = icon.attribute("width").as_int();
     const int height = icon.attribute("height").as_int();
     const std::string tile = sheet.cut(icon, {0, 0, 1.0 * width, 1.0 * height});

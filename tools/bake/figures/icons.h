@@ -1,5 +1,5 @@
-// Icon sheets: tiles onto which a figure's own garments are fitted, so that shop and wardrobe always
-// show what she will wear.
+// Icon sheets: tiles onto which a figure's own garments are fitted, so that shop and wardrobe
+// always show what she will wear.
 #pragma once
 
 #include "tools/bake/core/oven.h"

@@ -30,7 +30,8 @@ void dab(const Image& page, Vec2 texel, std::uint8_t* pixel) {
         for (const double column : {std::floor(x), std::floor(x) + 1}) {
             if (row < 0 || column < 0 || row >= page.height || column >= page.width) continue;
             const auto* from = &page.rgba[static_cast<int>(row * page.width + column) * 4];
-            const double cover = (1 - std::abs(x - column)) * (1 - std::abs(y - row)) * from[3] / 255;
+            const double cover =
+                (1 - std::abs(x - column)) * (1 - std::abs(y - row)) * from[3] / 255;
             for (int channel = 0; channel < 3; ++channel) sum[channel] += from[channel] * cover;
             sum[3] += 255 * cover;
         }
@@ -111,9 +112,11 @@ SkeletonPose Painter::poseOf(const std::string& shot) const {
     return SkeletonPose::during(skeleton_, found->second, std::stod(shot.substr(at + 1)));
 }
 
-Image Painter::paint(const SkeletonPose& pose, const std::vector<double>& alphas, const ViewBox& view, double zoom) {
+Image Painter::paint(const SkeletonPose& pose, const std::vector<double>& alphas,
+                     const ViewBox& view, double zoom) {
     zoom *= kOversampling;
-    Image image = clearImage(static_cast<int>(view.width * zoom), static_cast<int>(view.height * zoom));
+    Image image =
+        clearImage(static_cast<int>(view.width * zoom), static_cast<int>(view.height * zoom));
     const auto places = placeBones(skeleton_.bones, pose.bones);
     for (const SlotLayer& layer : skeleton_.layers) {
         if (alphas[layer.slot] == 0 || !pose.shows(layer)) continue;

@@ -21,7 +21,8 @@ public:
     SkeletonPose poseOf(const std::string& shot) const;
 
     // The view is in the figure's own units, with y down from its origin.
-    Image paint(const SkeletonPose& pose, const std::vector<double>& alphas, const ViewBox& view, double zoom);
+    Image paint(const SkeletonPose& pose, const std::vector<double>& alphas, const ViewBox& view,
+                double zoom);
 
 private:
     const std::vector<Page>& pages_;

@@ -13,7 +13,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kFramesPerSecond = 30;
 constexpr double kSwingDamping = 0.4;
 constexpr double kWidestSwing = 22;
-constexpr double kFastTurn = 330; // Degrees a second.
+constexpr double kFastTurn = 330;  // Degrees a second.
 constexpr BonePose kTolerances{0.06, 0.1, 0.1, 0.002, 0.001};
 
 using Frame = std::vector<BonePose>;
@@ -118,7 +118,8 @@ private:
             offsets.front() = offsets.back();
             for (std::size_t frame = 1; frame < frames_.size(); ++frame) {
                 for (double done = 1; done <= kStepsPerFrame; ++done) {
-                    const double rest = std::lerp(rests[frame - 1], rests[frame], done / kStepsPerFrame);
+                    const double rest =
+                        std::lerp(rests[frame - 1], rests[frame], done / kStepsPerFrame);
                     speed += (rate * rate * (rest - x) - 2 * kSwingDamping * rate * speed) * step;
                     x += speed * step;
                 }

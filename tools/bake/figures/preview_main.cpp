@@ -75,9 +75,11 @@ private:
     }
 
     void addCell(const std::string& shot, int item) {
-        const Image figure = painter_.paint(painter_.poseOf(shot), painter_.wearing(numbered(wear_, item)), view_, zoom_);
+        const Image figure = painter_.paint(painter_.poseOf(shot),
+                                            painter_.wearing(numbered(wear_, item)), view_, zoom_);
         std::ostringstream paper;
-        paper << "<svg xmlns='http://www.w3.org/2000/svg'><rect width='100%' height='100%' fill='#e2e8f0'/>"
+        paper << "<svg xmlns='http://www.w3.org/2000/svg'><rect width='100%' height='100%' "
+                 "fill='#e2e8f0'/>"
               << "<text x='3' y='12' font-size='13' font-family='Comic Neue'>"
               << (items_.size() > 1 ? std::to_string(item) : shot) << "</text></svg>";
         cells_.push_back(renderSvg(paper.str(), figure.width, figure.height));

@@ -33,8 +33,9 @@ void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target, Fol
     // A limb is raised by way of its own side.
     const double outwards = -60.0 * sideOf(limb.name);
     const double angle = span(bones[limb.upper], between(rig, limb.upper, limb.lower),
-                             joint - rootOf(rig, limb, places), parentAngle, outwards);
-    span(bones[limb.lower], between(rig, limb.lower, limb.end), target - joint, angle, outwards * static_cast<int>(fold));
+                              joint - rootOf(rig, limb, places), parentAngle, outwards);
+    span(bones[limb.lower], between(rig, limb.lower, limb.end), target - joint, angle,
+         outwards * static_cast<int>(fold));
 }
 
 void reach(const Rig& rig, const Limb& limb, Vec2 target, double bend,

@@ -17,6 +17,7 @@ void reachThrough(const Rig& rig, const Limb& limb, Vec2 joint, Vec2 target, Fol
                   std::vector<BonePose>& bones);
 
 // With the joint of a hanging limb pointing outwards (bend 1), at the viewer (0) or inwards (-1).
-void reach(const Rig& rig, const Limb& limb, Vec2 target, double bend, std::vector<BonePose>& bones);
+void reach(const Rig& rig, const Limb& limb, Vec2 target, double bend,
+           std::vector<BonePose>& bones);
 
 }  // namespace brambleden

@@ -95,7 +95,8 @@ void Rig::readBone(Words words) {
 
 // A limb's bones are scaled along the lines between its joints.
 void Rig::readLimb(Words words) {
-    const Limb limb{words.word(), bone(words.word()), bone(words.word()), bone(words.word()), words.take("planted")};
+    const Limb limb{words.word(), bone(words.word()), bone(words.word()), bone(words.word()),
+                    words.take("planted")};
     words.expectEnd();
     for (const auto& [from, to] : {std::pair{limb.upper, limb.lower}, {limb.lower, limb.end}}) {
         bones[from].tilt = degreesOf(bones[to].pivot - bones[from].pivot) - degreesOf({0, 1});

@@ -14,11 +14,11 @@ namespace brambleden {
 // What a bone does without being told.
 struct Habits {
     std::map<std::string, double> follows;  // Takes these shares of other bones' turns.
-    double hangs = 0;                 // Undoes this share of its parent's lean.
-    double swingLength = 0;           // Trails like a pendulum this long...
-    double swingRate = 0;             // ...that swings this often in a second.
-    double shortening = 0; // Loses this share of its length in a fast turn.
-    double lag = 0;                   // Reaches its keys this many seconds late.
+    double hangs = 0;                       // Undoes this share of its parent's lean.
+    double swingLength = 0;                 // Trails like a pendulum this long...
+    double swingRate = 0;                   // ...that swings this often in a second.
+    double shortening = 0;                  // Loses this share of its length in a fast turn.
+    double lag = 0;                         // Reaches its keys this many seconds late.
 };
 
 // Three bones in a row that can reach for a point. A planted limb keeps its end where it is put,

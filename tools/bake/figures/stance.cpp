@@ -114,7 +114,9 @@ void Poser::poseLimb(const Limb& limb, Words& clause, bool mirrored, Stance& sta
         const Vec2 target = signedPoint(clause, xSign);
         const bool via = clause.take("via");
         const Vec2 joint = via ? signedPoint(clause, xSign) : Vec2{};
-        const Fold fold = clause.take("inwards") ? Fold::Inwards : clause.take("outwards") ? Fold::Outwards : Fold::Shortest;
+        const Fold fold = clause.take("inwards")    ? Fold::Inwards
+                          : clause.take("outwards") ? Fold::Outwards
+                                                    : Fold::Shortest;
         const double bend = clause.take("bend") ? clause.number() : 1;
         auto whole = solved(bones);
         const BonePlace carrier = carrierOf(clause, mirrored, placeBones(rig_.bones, whole),

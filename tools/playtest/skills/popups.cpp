@@ -5,8 +5,8 @@
 namespace brambleden {
 namespace {
 
-constexpr const char* kAnswers[] = {"AdPopupNo.png", "WVidAdPopBtnN.png", "HTPOk.png", "CompPopNxt.png",
-                                    "FailedPopRep.png"};
+constexpr const char* kAnswers[] = {"AdPopupNo.png", "WVidAdPopBtnN.png", "HTPOk.png",
+                                    "CompPopNxt.png", "FailedPopRep.png"};
 constexpr double kPopIn = 0.3;
 constexpr double kPopOut = 1;
 
