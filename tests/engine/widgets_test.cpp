@@ -1,3 +1,4 @@
+#include "engine/ports/graphics.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
@@ -110,6 +111,18 @@ TEST_F(TextFieldTest, CountsAndDeletesWholeCharactersAndRefusesWhatDoesNotBelong
     field.setInputMode(TextField::InputMode::Numeric);
     engine->typeText("1a 9");
     EXPECT_EQ(field.text(), "19");
+}
+
+TEST_F(TextFieldTest, ALongTextIsDrawnOnlyInsideTheBox) {
+    tap({300, 300});
+    engine->typeText(std::string(60, 'W') + "é");
+    play(0.1);
+    const std::vector<Vertex>& vertices = engine->render().vertices;
+    ASSERT_THAT(vertices, Not(IsEmpty()));
+    for (const Vertex& corner : vertices) {
+        EXPECT_GE(corner.x, 200 - 0.01);
+        EXPECT_LE(corner.x, 400 + 0.01);
+    }
 }
 
 }  // namespace

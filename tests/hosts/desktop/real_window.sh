@@ -19,7 +19,7 @@ fail() {
 
 # await WHAT COMMAND...: tries until the command succeeds, however slow the machine is.
 await() {
-    local limit=$((SECONDS + 120))
+    local limit=$((SECONDS + 300))
     until "${@:2}"; do
         ((SECONDS < limit)) || fail "waited in vain for $1"
         sleep 0.2
@@ -115,6 +115,98 @@ SDL_AUDIODRIVER=none launch
 await "a picture" has_picture
 [[ $(stat --format='%i %y' "$save") == "$written" ]] || fail "the second launch wrote the save"
 await "the clicks to enter round 1" enters_round_1
+kill "$player"
+wait "$player" || fail "the game did not end well when asked to"
+
+# The screen as Xvfb keeps it, in its own file: a header, a palette, then four bytes a pixel.
+screen=$scratch/Xvfb_screen0
+word() { od -An -tu4 --endian=big -j "$1" -N4 "$screen" | tr -d ' '; }
+# dimmed: the black veil is up, which darkens the left edge of the window.
+dimmed() {
+    local start=$(($(word 0) + $(word 76) * 12)) line=$(word 48) y sum=0
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    for ((y = Y + 375; y < Y + 750; y += 25)); do
+        for byte in $(od -An -tu1 -v -j $((start + y * line + (X + 8) * 4)) -N3 "$screen"); do
+            sum=$((sum + byte))
+        done
+    done
+    ((sum < 15 * 765 * 45 / 100))
+}
+# Taps every spot in turn, until the check holds.
+tap_until() {
+    local check=$1 spot
+    shift
+    for spot in "$@"; do
+        click $spot
+        sleep 0.3
+    done
+    $check
+}
+# The story's spots: the notice, the office door twice, its tablet, the door at home twice, Next.
+notice="660 525" office_door="50 700" office_door_closed="245 875" tablet="290 435"
+home_door="385 675" home_door_closed="268 605" next="700 1090"
+first_name="235 685" gracie="235 595" last_name="530 685" smith="530 535"
+college="384 260" submit="384 180"
+phone="390 230" mobile="384 512" keypad="325 230" call="385 260" delete="510 695"
+digit=("385 340" "290 610" "385 610" "475 610" "290 510" "385 510" "475 510" "290 430" "385 430"
+    "475 430")
+dial() {
+    local i
+    for ((i = 0; i < ${#1}; i++)); do
+        click ${digit[${1:i:1}]}
+        sleep 0.1
+    done
+    click $call
+}
+not_dimmed() { ! dimmed; }
+# A change of scene darkens the screen for a moment too; the veil stays.
+stays_dimmed() { dimmed && sleep 1.5 && dimmed; }
+# Two taps well within the fifth of a second that wakes the mobile.
+double_click() {
+    xdotool mousemove --window "$window" $(($1 * 3 / 4)) $(((1154 - $2) * 3 / 4)) \
+        click --repeat 2 --delay 60 1
+}
+saved_round_1_stage_2() { grep -Eq '"Round1": ?2\b' "$save"; }
+
+echo "The entry form takes the mouse and the keyboard, and the mobile its keys."
+
+sed -Ei 's/"Round2": ?1/"Round2": 3/' "$save"
+SDL_AUDIODRIVER=none launch
+await "a picture" has_picture
+await "the clicks to enter round 1" enters_round_1
+await "the entry form" tap_until stays_dimmed "$notice" "$next" "$office_door" \
+    "$office_door_closed" "$tablet"
+sleep 1
+for spot in "$first_name" "$gracie" "$last_name" "$smith" "$college"; do
+    click $spot
+    sleep 0.5
+done
+xdotool type --delay 50 "Bramblex"
+xdotool key BackSpace
+xdotool type "n"
+click $submit
+await "the form to close" not_dimmed
+await "the way home" tap_until saved_round_1_stage_2 "$office_door" "$office_door_closed" \
+    "$next" "$home_door" "$home_door_closed"
+grep -Eq '"Name0": ?"Gracie"' "$save" && grep -Eq '"Name1": ?"Smith"' "$save" ||
+    fail "the names were not saved"
+await "the mobile" tap_until stays_dimmed "$next" "$phone"
+calls() {
+    stays_dimmed || return 1
+    double_click $mobile
+    sleep 1
+    click $keypad
+    sleep 0.5
+    for _ in {0..10}; do click $delete; done
+    dial 1234567890
+    sleep 1.5
+    dimmed || fail "a wrong number was called"
+    for _ in {0..9}; do click $delete; done
+    dial 9876543210
+    sleep 2.5
+    not_dimmed
+}
+await "the call" calls
 kill "$player"
 wait "$player" || fail "the game did not end well when asked to"
 

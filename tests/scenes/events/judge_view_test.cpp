@@ -47,7 +47,7 @@ TEST_F(JudgeViewTest, EveryTapChangesTheDesignButSparklesComeOnceASecond) {
     EXPECT_THAT(seen.sounds, Contains(testing::StartsWith("EventCompleteSFX")).Times(1));
 }
 
-TEST_F(JudgeViewTest, BothChoicesStayAndOnlyNextSavesTheStage) {
+TEST_F(JudgeViewTest, BothChoicesStayAndOnlyNextSavesTheStageThatARestartResumes) {
     for (int step : {1, 2, 3}) takeStep(step);
     choose("JudgePenalBtn33.png");
     takeStep(4);
@@ -61,6 +61,13 @@ TEST_F(JudgeViewTest, BothChoicesStayAndOnlyNextSavesTheStage) {
     tapOn("UI_Next.png");
     EXPECT_THAT(seen.saves, ElementsAre("Round1 4"));
     EXPECT_THAT(seen.scenes, ElementsAre("LoadingScreen 1"));
+
+    // A restart goes on in the makeup room.
+    relaunch();
+    LEVEL_NO = 1;
+    open(SceneId::LoadingScreen);
+    playUntil([&] { return !seen.scenes.empty(); });
+    EXPECT_THAT(seen.scenes, ElementsAre("Makeup 1"));
 }
 
 }  // namespace
