@@ -72,11 +72,6 @@ void HideAllSlot(Figure& girl) {
     takeOffAll(girl, {1, lastItem(Hairstyle)});
 }
 
-void HideAllSlot(Figure& front, Figure& back) {
-    HideAllSlot(front);
-    HideAllSlot(back);
-}
-
 void manageSlot(Figure& girl, int type, int value) {
     if (type >= 1 && type <= std::ssize(kRampWardrobe)) wear(girl, kRampWardrobe[type - 1], value);
 }
@@ -94,11 +89,6 @@ void manageDanceSlot(Figure& dancer, int type, int value) {
 void manageInterviewSlot(Figure& girl, int type, int value) {
     if (type == kDressEntry) wear(girl, Dress, value);
     if (type == kSandalEntry) wear(girl, Sandal, value);
-}
-
-void manageInterviewSlot(Figure& front, Figure& back, int type, int value) {
-    manageInterviewSlot(front, type, value);
-    manageInterviewSlot(back, type, value);
 }
 
 void wearRampOutfit(Figure& front, Figure& back) {
