@@ -22,10 +22,6 @@ constexpr Wearable kMakeup[] = {EyeShade, Blush, Lashes, Lipstick, EyeLens};
 constexpr int kDressEntry = 1;
 constexpr int kSandalEntry = 2;
 
-constexpr std::string_view kGestureTimer = "playGirlAn";
-constexpr std::string_view kGestures[] = {"Laugh",    "Look_left", "Look_right", "Random_1",
-                                          "Random_2", "Random_3",  "Random_4",   "Random_5"};
-
 // Shows or hides every slot of one item, in the view that this figure is.
 void SlotToggle(Figure& girl, Wearable kind, int item, bool shown) {
     const Facing facing = girl.name() == kBackView ? Facing::Back : Facing::Front;
@@ -143,21 +139,6 @@ void YogaLook(Figure& back) {
     HideAllSlot(back);
     wear(back, Dress, kNothing);
     for (const std::string_view slot : kYogaOutfit) back.showSlot(slot);
-}
-
-void playGirlAn(Figure& girl) {
-    const std::string_view gesture = kGestures[randomInt(0, std::ssize(kGestures) - 1)];
-    girl.playOnce(gesture);
-    girl.queueOnce("Idle_eb");
-    girl.queueOnce("Idle");
-    const double seconds =
-        girl.duration(gesture) + girl.duration("Idle_eb") + girl.duration("Idle");
-    // An empty figure has nothing to wait for.
-    if (seconds > 0) girl.scheduleOnce(kGestureTimer, seconds, [&girl] { playGirlAn(girl); });
-}
-
-void stopGirlAn(Figure& girl) {
-    girl.unschedule(kGestureTimer);
 }
 
 }  // namespace brambleden

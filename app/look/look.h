@@ -50,9 +50,4 @@ void wearSwimwear(Figure& girl);
 // The back view's reset on yoga days: the yoga outfit, with her own hair and shoes.
 void YogaLook(Figure& back);
 
-// Plays a random gesture and two idles, and so on until it is stopped.
-void playGirlAn(Figure& girl);
-// No further gesture starts; the caller gives her something else to do.
-void stopGirlAn(Figure& girl);
-
 }  // namespace brambleden

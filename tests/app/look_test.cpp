@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/look/gestures.h"
 #include "app/look/rival_look.h"
 #include "engine/random.h"
 #include "engine/text.h"
