@@ -71,7 +71,6 @@ public:
     // or the scene would take no taps at all.
     void restLevelButton();
     void setHudVisible(bool visible);
-    Sprite& nextButton() const { return next_; }
 
     // --- Legs
 
@@ -126,7 +125,6 @@ public:
 protected:
     explicit SceneLeg(SceneFrame& scene) : scene_(scene) {}
 
-    int legNumber() const { return number_; }
     void goToNextLeg(double fade = kQuickFade) const { scene_.goToLeg(number_ + 1, fade); }
     // A callback that lets some seconds pass before it calls `then`.
     Callback after(double seconds, Callback then) const {

@@ -1,7 +1,5 @@
 #include "app/kit/speech_bubble.h"
 
-#include <algorithm>
-
 #include "app/kit/motions.h"
 #include "app/saved.h"
 
@@ -10,8 +8,6 @@ namespace {
 
 constexpr double kPopTime = 0.25;
 constexpr double kNameClipTime = 2;
-constexpr double kListeningPause = 2;
-constexpr double kBreathingPause = 1;
 
 struct Shape {
     const char* picture;
@@ -24,23 +20,6 @@ constexpr Shape shapeOf(Tail tail) {
                                  {"CmnThghtPop4.png", 0.05},
                                  {"CmnThghtPop5.png", 0.95}};
     return kShapes[static_cast<int>(tail)];
-}
-
-// One speaker's side of a conversation.
-Action partOf(const SpeechBubble& bubble, double leadIn, const std::vector<Turn>& turns) {
-    std::vector<Action> terms;
-    double listening = 0;
-    for (const Turn& turn : turns) {
-        if (&turn.bubble != &bubble) {
-            listening += kListeningPause + lineTime(turn.line.text);
-            continue;
-        }
-        const double ownPause = terms.empty() ? leadIn : kBreathingPause;
-        terms.push_back(wait(turn.wait.value_or(listening > 0 ? listening : ownPause)));
-        terms.push_back(turn.bubble.BubbleLine(turn.line));
-        listening = 0;
-    }
-    return sequence(std::move(terms));
 }
 
 }  // namespace
@@ -82,17 +61,6 @@ void SpeechBubble::speak(const Line& line) {
         if (lips.speaker && !lips.idle.empty()) lips.speaker->play(lips.idle);
         if (afterTyping) afterTyping();
     });
-}
-
-void LineChain(double leadIn, const std::vector<Turn>& turns, Callback then) {
-    std::vector<SpeechBubble*> started;
-    for (const Turn& turn : turns) {
-        SpeechBubble& bubble = turn.bubble;
-        if (std::ranges::count(started, &bubble) > 0) continue;
-        started.push_back(&bubble);
-        const bool speaksLast = &bubble == &turns.back().bubble;
-        bubble.run(sequence(partOf(bubble, leadIn, turns), call(speaksLast ? then : nullptr)));
-    }
 }
 
 }  // namespace brambleden

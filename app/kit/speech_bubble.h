@@ -1,7 +1,7 @@
-// The bubble in which a character speaks or thinks, and the conversation of two such bubbles.
+// The bubble in which a character speaks or thinks. conversation.h lets several take turns.
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "app/kit/typewriter.h"
 #include "app/sounds.h"
@@ -72,16 +72,5 @@ private:
     double openScale_;
     LipSync lips_;
 };
-
-struct Turn {
-    SpeechBubble& bubble;
-    Line line;
-    std::optional<double> wait;  // in place of the usual, since this bubble last closed
-};
-
-// A conversation. Each bubble runs its own sequence, kept apart from the other's by waits alone:
-// 2 s plus the lineTime() for each line of the other's, or 1 s between two of its own. `then`
-// is called when the last bubble has closed.
-void LineChain(double leadIn, const std::vector<Turn>& turns, Callback then = {});
 
 }  // namespace brambleden

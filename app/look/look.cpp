@@ -22,10 +22,6 @@ constexpr Wearable kMakeup[] = {EyeShade, Blush, Lashes, Lipstick, EyeLens};
 constexpr int kDressEntry = 1;
 constexpr int kSandalEntry = 2;
 
-constexpr std::string_view kGestureTimer = "playGirlAn";
-constexpr std::string_view kGestures[] = {"Laugh",    "Look_left", "Look_right", "Random_1",
-                                          "Random_2", "Random_3",  "Random_4",   "Random_5"};
-
 // Shows or hides every slot of one item, in the view that this figure is.
 void SlotToggle(Figure& girl, Wearable kind, int item, bool shown) {
     const Facing facing = girl.name() == kBackView ? Facing::Back : Facing::Front;
@@ -72,11 +68,6 @@ void HideAllSlot(Figure& girl) {
     takeOffAll(girl, {1, lastItem(Hairstyle)});
 }
 
-void HideAllSlot(Figure& front, Figure& back) {
-    HideAllSlot(front);
-    HideAllSlot(back);
-}
-
 void manageSlot(Figure& girl, int type, int value) {
     if (type >= 1 && type <= std::ssize(kRampWardrobe)) wear(girl, kRampWardrobe[type - 1], value);
 }
@@ -94,11 +85,6 @@ void manageDanceSlot(Figure& dancer, int type, int value) {
 void manageInterviewSlot(Figure& girl, int type, int value) {
     if (type == kDressEntry) wear(girl, Dress, value);
     if (type == kSandalEntry) wear(girl, Sandal, value);
-}
-
-void manageInterviewSlot(Figure& front, Figure& back, int type, int value) {
-    manageInterviewSlot(front, type, value);
-    manageInterviewSlot(back, type, value);
 }
 
 void wearRampOutfit(Figure& front, Figure& back) {
@@ -153,21 +139,6 @@ void YogaLook(Figure& back) {
     HideAllSlot(back);
     wear(back, Dress, kNothing);
     for (const std::string_view slot : kYogaOutfit) back.showSlot(slot);
-}
-
-void playGirlAn(Figure& girl) {
-    const std::string_view gesture = kGestures[randomInt(0, std::ssize(kGestures) - 1)];
-    girl.playOnce(gesture);
-    girl.queueOnce("Idle_eb");
-    girl.queueOnce("Idle");
-    const double seconds =
-        girl.duration(gesture) + girl.duration("Idle_eb") + girl.duration("Idle");
-    // An empty figure has nothing to wait for.
-    if (seconds > 0) girl.scheduleOnce(kGestureTimer, seconds, [&girl] { playGirlAn(girl); });
-}
-
-void stopGirlAn(Figure& girl) {
-    girl.unschedule(kGestureTimer);
 }
 
 }  // namespace brambleden

@@ -14,7 +14,6 @@ void wear(Figure& girl, Wearable kind, int item);
 // and shoes, and no jewellery, makeup or props. The dancer is left barefoot, and the yoga figure,
 // who has nothing else to wear, as she is.
 void HideAllSlot(Figure& girl);
-void HideAllSlot(Figure& front, Figure& back);
 
 // Puts on an item of the RampWardrobe's category `type`, 1 to 6. Any other type changes nothing.
 void manageSlot(Figure& girl, int type, int value);
@@ -26,7 +25,6 @@ void manageDanceSlot(Figure& dancer, int type, int value);
 // The same for the interview and the photo shoots, which offer only ramp dresses (type 1) and ramp
 // sandals (type 2).
 void manageInterviewSlot(Figure& girl, int type, int value);
-void manageInterviewSlot(Figure& front, Figure& back, int type, int value);
 
 // Everything in DRESS_SEL, as each branch of the game reads it.
 void wearRampOutfit(Figure& front, Figure& back);
@@ -51,10 +49,5 @@ void wearSwimwear(Figure& girl);
 
 // The back view's reset on yoga days: the yoga outfit, with her own hair and shoes.
 void YogaLook(Figure& back);
-
-// Plays a random gesture and two idles, and so on until it is stopped.
-void playGirlAn(Figure& girl);
-// No further gesture starts; the caller gives her something else to do.
-void stopGirlAn(Figure& girl);
 
 }  // namespace brambleden

@@ -23,7 +23,6 @@ Action rotateBy(double seconds, double degrees);
 Action fadeTo(double seconds, int opacity);
 Action fadeIn(double seconds);
 Action fadeOut(double seconds);
-Action blink(double seconds, int blinks);
 // Calls `apply` with the progress from 0 to 1.
 Action tween(double seconds, Action::Script::Apply apply);
 

@@ -105,11 +105,6 @@ Action fadeOut(double seconds) {
     return fadeTo(seconds, 0);
 }
 
-Action blink(double seconds, int blinks) {
-    const double half = seconds / blinks / 2;
-    return repeat(blinks, sequence(hide(), wait(half), show(), wait(half)));
-}
-
 Action tween(double seconds, Apply apply) {
     return change(seconds, [apply](Node&) { return apply; });
 }

@@ -39,7 +39,6 @@ public:
     int z() const { return z_; }
     // A change of z is a new arrival.
     void setZ(int z);
-    int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
     // --- Place. The position is the anchor's, counted from the parent's lower-left corner.

@@ -19,7 +19,6 @@ public:
 
     void onTap(Callback callback) { onTap_ = std::move(callback); }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
-    bool isTouchEnabled() const { return touchEnabled_; }
 
 protected:
     virtual void showPressed(bool pressed) = 0;

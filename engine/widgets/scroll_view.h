@@ -18,7 +18,6 @@ public:
 
     // Whether it can be dragged. Its buttons answer either way; setEnabled() silences them too.
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
-    bool isTouchEnabled() const { return touchEnabled_; }
 
     void jumpTo(Edge edge);
     // Glides there, slowing down towards the end.

@@ -1,5 +1,6 @@
 #include "scenes/dressup/dressing.h"
 
+#include "app/look/gestures.h"
 #include "app/look/look.h"
 
 namespace brambleden {

@@ -1,6 +1,7 @@
 #include "scenes/events/interview.h"
 
 #include "app/kit/celebration.h"
+#include "app/kit/conversation.h"
 #include "app/kit/walk.h"
 #include "app/look/look.h"
 #include "app/saved.h"

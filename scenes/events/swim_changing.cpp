@@ -1,6 +1,7 @@
 #include "scenes/events/swim_changing.h"
 
 #include "app/kit/motions.h"
+#include "app/look/gestures.h"
 #include "app/look/look.h"
 
 namespace brambleden {

@@ -3,6 +3,7 @@
 #include "app/kit/celebration.h"
 #include "app/kit/chain_board.h"
 #include "app/kit/motions.h"
+#include "app/look/gestures.h"
 #include "app/look/look.h"
 
 namespace brambleden {

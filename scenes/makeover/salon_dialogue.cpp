@@ -1,5 +1,6 @@
 #include "scenes/makeover/salon_dialogue.h"
 
+#include "app/kit/conversation.h"
 #include "app/kit/walk.h"
 #include "app/look/slots.h"
 #include "app/saved.h"

@@ -3,6 +3,7 @@
 #include "app/kit/motions.h"
 #include "app/kit/opacity_state.h"
 #include "app/kit/spotlights.h"
+#include "app/look/gestures.h"
 #include "app/look/look.h"
 #include "app/qvlads.h"
 #include "app/scene_id.h"

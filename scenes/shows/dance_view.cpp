@@ -1,6 +1,6 @@
 #include "scenes/shows/dance_view.h"
 
-#include "app/look/look.h"
+#include "app/look/gestures.h"
 #include "engine/random.h"
 
 namespace brambleden {

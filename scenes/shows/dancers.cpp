@@ -1,5 +1,6 @@
 #include "scenes/shows/dancers.h"
 
+#include "app/look/gestures.h"
 #include "app/look/rival_look.h"
 
 namespace brambleden {

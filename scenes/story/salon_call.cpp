@@ -1,5 +1,6 @@
 #include "scenes/story/salon_call.h"
 
+#include "app/kit/conversation.h"
 #include "app/saved.h"
 
 namespace brambleden {

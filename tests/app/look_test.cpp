@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/look/gestures.h"
 #include "app/look/rival_look.h"
 #include "engine/random.h"
 #include "engine/text.h"
@@ -111,7 +112,8 @@ TEST_F(LookTest, SheStartsInHerOwnClothesWithAMouthAndNoMakeup) {
     // interview's swimwear is among them.
     EXPECT_THAT(worn(front, {"Brslet", "Full", "Normal", "Swimming"}), IsEmpty());
     // The swimming event leaves on the bun and the yoga days the yoga outfit; all else comes off.
-    HideAllSlot(front, behind);
+    HideAllSlot(front);
+    HideAllSlot(behind);
     EXPECT_THAT(frontSetUp, Contains("Hair_10"));
     std::erase(frontSetUp, "Hair_10");
     EXPECT_EQ(front.shownSlots(), frontSetUp);

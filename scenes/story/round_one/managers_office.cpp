@@ -1,6 +1,7 @@
 #include "scenes/story/round_one/managers_office.h"
 
 #include "app/kit/celebration.h"
+#include "app/kit/conversation.h"
 #include "scenes/story/door_walk.h"
 
 namespace brambleden {

@@ -1,7 +1,8 @@
 #include "scenes/story/round_two/interview_dress_up.h"
 
 #include "app/kit/walk.h"
-#include "app/look/look.h"
+#include "app/look/gestures.h"
+#include "app/look/slots.h"
 #include "scenes/dressup/own_things.h"
 
 namespace brambleden {

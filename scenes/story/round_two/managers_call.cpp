@@ -1,5 +1,6 @@
 #include "scenes/story/round_two/managers_call.h"
 
+#include "app/kit/conversation.h"
 #include "app/saved.h"
 
 namespace brambleden {

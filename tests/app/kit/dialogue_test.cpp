@@ -1,5 +1,5 @@
 #include "app/kit/chain_board.h"
-#include "app/kit/speech_bubble.h"
+#include "app/kit/conversation.h"
 #include "tests/support/game_test.h"
 
 namespace brambleden {
