@@ -8,11 +8,23 @@
 #include "engine/engine.h"
 #include "engine/graph/canvas.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace brambleden {
 namespace {
 
 // After a stall the game goes on from where it was.
 constexpr double kLongestFrame = 0.1;
+
+// A scene leaves its memory scattered over the allocator's heaps, where it would stay resident
+// until the same sizes are asked for again.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -95,7 +107,10 @@ void Director::startAnimation() {
 }
 
 void Director::tick(double seconds) {
-    retired_.clear();
+    if (!retired_.empty()) {
+        retired_.clear();
+        giveBackFreedMemory();
+    }
     if (!animating_ || ended_ || stack_.empty()) return;
     seconds = std::clamp(seconds, 0.0, kLongestFrame);
     input_.beginFrame();
@@ -108,6 +123,7 @@ void Director::tick(double seconds) {
     outgoingHasTurn_ = false;
     if (outgoing_ && fadeElapsed_ + kTimeSlack >= fadeSeconds_) {
         outgoing_.reset();
+        giveBackFreedMemory();
         directInput();
     }
 

@@ -14,9 +14,11 @@ DesktopGame::DesktopGame()
     if (!application_.didFinishLaunching()) throw std::runtime_error("the game did not launch");
 }
 
+// Half-size copies of backdrops, decoded sounds and files read whole are mostly under 2 MB. In the
+// heaps they would leave holes that no trim gives back whole.
 void returnLargeBlocksToTheSystem() {
 #ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
 }
 
