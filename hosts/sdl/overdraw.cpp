@@ -29,13 +29,19 @@ struct UprightPicture {
                 std::lerp(first.v, opposite.v, (y - first.y) / (opposite.y - first.y))};
     }
 
+    // A picture that is drawn smaller is drawn from a smaller copy, whose smoothing reaches
+    // further.
     Cover over(const Rect& part) const {
         const Size size = texture.size();
         const auto texel = [&](Vertex corner) {
             return Vec2{corner.u * size.width, corner.v * size.height};
         };
-        return texture.coverOver(
-            Rect::enclosing({texel(at(part.x, part.y)), texel(at(part.right(), part.top()))}));
+        const Vec2 low = texel(at(part.x, part.y)), high = texel(at(part.right(), part.top()));
+        const double reach =
+            std::max(std::abs(high.x - low.x) / part.width, std::abs(high.y - low.y) / part.height);
+        const Rect texels = Rect::enclosing({low, high});
+        return texture.coverOver({texels.x - reach, texels.y - reach, texels.width + 2 * reach,
+                                  texels.height + 2 * reach});
     }
 };
 
@@ -58,6 +64,11 @@ std::optional<UprightPicture> largeUprightPicture(const DrawList& list,
     return picture;
 }
 
+struct Strips {
+    std::vector<Rect> blended;
+    std::vector<Rect> solid;
+};
+
 // Is shown the pictures from front to back, and remembers which cells they hide.
 class Cells {
 public:
@@ -66,25 +77,28 @@ public:
           columns_(std::ceil(target.width / kCellSide)),
           hidden_(columns_ * std::ceil(target.height / kCellSide)) {}
 
-    // Neighbours in a row come as one strip.
-    std::vector<Rect> stripsSeenOf(const UprightPicture& picture) {
+    // Neighbours in a row that are alike come as one strip.
+    Strips stripsSeenOf(const UprightPicture& picture) {
         const Rect area = picture.area().overlap(target_);
-        std::vector<Rect> strips;
+        Strips strips;
         if (area.size().isEmpty()) return strips;
         for (int row = area.y / kCellSide; row * kCellSide < area.top(); ++row) {
-            bool inStrip = false;
+            std::vector<Rect>* inStrip = nullptr;
             for (int column = area.x / kCellSide; column * kCellSide < area.right(); ++column) {
                 const Rect cell = target_.overlap(
                     Rect(column * kCellSide, row * kCellSide, kCellSide, kCellSide));
                 const Rect part = cell.overlap(area);
                 auto isHidden = hidden_[row * columns_ + column];
                 const Cover cover = isHidden ? Cover::Clear : picture.over(part);
-                if (cover == Cover::Solid && picture.canHide && fills(part, cell)) isHidden = true;
+                const bool isSolid = cover == Cover::Solid && picture.canHide;
+                if (isSolid && fills(part, cell)) isHidden = true;
 
-                const bool isSeen = cover != Cover::Clear;
-                if (isSeen && !inStrip) strips.push_back(part);
-                if (isSeen) strips.back().width = part.right() - strips.back().x;
-                inStrip = isSeen;
+                std::vector<Rect>* kind = cover == Cover::Clear ? nullptr
+                                          : isSolid             ? &strips.solid
+                                                                : &strips.blended;
+                if (kind && kind != inStrip) kind->push_back(part);
+                if (kind) kind->back().width = part.right() - kind->back().x;
+                inStrip = kind;
             }
         }
         return strips;
@@ -101,18 +115,22 @@ private:
     std::vector<bool> hidden_;
 };
 
-// The batch's old corners stay in the list, unused.
-void refill(DrawList& list, DrawList::Batch& batch, const UprightPicture& picture,
-            const std::vector<Rect>& strips) {
-    batch = {.texture = batch.texture,
-             .blend = batch.blend,
-             .firstVertex = static_cast<int>(list.vertices.size()),
-             .firstIndex = static_cast<int>(list.indices.size())};
+// The picture's old corners stay in the list, unused.
+void addStrips(LeanList& lean, const DrawList::Batch& picture, const UprightPicture& upright,
+               const std::vector<Rect>& strips, bool isSolid) {
+    if (strips.empty()) return;
+    DrawList& list = lean.list;
+    DrawList::Batch& batch = list.batches.emplace_back(
+        DrawList::Batch{.texture = picture.texture,
+                        .blend = picture.blend,
+                        .firstVertex = static_cast<int>(list.vertices.size()),
+                        .firstIndex = static_cast<int>(list.indices.size())});
+    lean.isSolid.push_back(isSolid);
     for (const Rect& strip : strips) {
         list.vertices.insert(
             list.vertices.end(),
-            {picture.at(strip.x, strip.y), picture.at(strip.right(), strip.y),
-             picture.at(strip.right(), strip.top()), picture.at(strip.x, strip.top())});
+            {upright.at(strip.x, strip.y), upright.at(strip.right(), strip.y),
+             upright.at(strip.right(), strip.top()), upright.at(strip.x, strip.top())});
         for (const int corner : {0, 1, 2, 0, 2, 3})
             list.indices.push_back(batch.vertexCount + corner);
         batch.vertexCount += 4;
@@ -122,14 +140,23 @@ void refill(DrawList& list, DrawList::Batch& batch, const UprightPicture& pictur
 
 }  // namespace
 
-DrawList withoutOverdraw(const DrawList& list) {
-    DrawList lean = list;
+LeanList withoutOverdraw(const DrawList& list) {
+    LeanList lean{.list = list};
+    lean.list.batches.clear();
     Cells cells(list.size);
-    for (auto batch = lean.batches.rbegin(); batch != lean.batches.rend(); ++batch) {
+    // From front to back, and turned round at the end.
+    for (auto batch = list.batches.rbegin(); batch != list.batches.rend(); ++batch) {
         if (const auto picture = largeUprightPicture(list, *batch)) {
-            refill(lean, *batch, *picture, cells.stripsSeenOf(*picture));
+            const Strips strips = cells.stripsSeenOf(*picture);
+            addStrips(lean, *batch, *picture, strips.blended, false);
+            addStrips(lean, *batch, *picture, strips.solid, true);
+        } else {
+            lean.list.batches.push_back(*batch);
+            lean.isSolid.push_back(false);
         }
     }
+    std::reverse(lean.list.batches.begin(), lean.list.batches.end());
+    std::reverse(lean.isSolid.begin(), lean.isSolid.end());
     return lean;
 }
 

@@ -6,7 +6,15 @@
 
 namespace brambleden {
 
+#include <vector>
+
+struct LeanList {
+    DrawList list;
+    std::vector<bool> isSolid;  // for each batch: whether all it paints is solid, so covers wholly
+};
+
 // A list that paints the same, but whose large upright pictures lack their clear and hidden parts.
-DrawList withoutOverdraw(const DrawList& list);
+// Their solid parts come in batches of their own: painting without blending costs much less.
+LeanList withoutOverdraw(const DrawList& list);
 
 }  // namespace brambleden

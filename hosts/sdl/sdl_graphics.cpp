@@ -102,12 +102,14 @@ std::optional<Bitmap> SdlGraphics::drawToBitmap(const DrawList& list, Color back
     return bitmap;
 }
 
-void SdlGraphics::draw(SDL_Renderer* renderer, const DrawList& list, Color background) {
+void SdlGraphics::draw(SDL_Renderer* renderer, const LeanList& lean, Color background) {
+    const DrawList& list = lean.list;
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer);
     const bool premultiplies = blendsPremultiplied(renderer);
 
-    for (const DrawList::Batch& batch : list.batches) {
+    for (std::size_t number = 0; number < list.batches.size(); ++number) {
+        const DrawList::Batch& batch = list.batches[number];
         if (batch.indexCount == 0) continue;
         const auto* source = static_cast<const SdlTexture*>(batch.texture);
         SDL_Texture* texture =
@@ -115,8 +117,9 @@ void SdlGraphics::draw(SDL_Renderer* renderer, const DrawList& list, Color backg
         if (source && !texture) continue;
         const std::span vertices(&list.vertices[batch.firstVertex], batch.vertexCount);
 
-        const SDL_BlendMode mode =
-            premultiplies ? premultiplied(batch.blend) : straight(batch.blend);
+        const SDL_BlendMode mode = lean.isSolid[number] ? SDL_BLENDMODE_NONE
+                                   : premultiplies      ? premultiplied(batch.blend)
+                                                        : straight(batch.blend);
         texture ? SDL_SetTextureBlendMode(texture, mode)
                 : SDL_SetRenderDrawBlendMode(renderer, mode);
 

@@ -10,6 +10,7 @@
 namespace brambleden {
 
 class SdlView;
+struct LeanList;
 
 // When PNG files are decoded and encoded.
 enum class PngWork {
@@ -30,7 +31,7 @@ public:
 
 private:
     std::optional<Bitmap> drawToBitmap(const DrawList& list, Color background);
-    void draw(SDL_Renderer* renderer, const DrawList& list, Color background);
+    void draw(SDL_Renderer* renderer, const LeanList& lean, Color background);
 
     SdlView& view_;
     PngWork pngWork_;
