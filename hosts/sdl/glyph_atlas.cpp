@@ -11,9 +11,9 @@ constexpr int kPageSide = 512;
 
 GlyphAtlas::Page::Page() : bitmap_(kPageSide, kPageSide) {}
 
-SDL_Texture* GlyphAtlas::Page::uploadedTo(SDL_Renderer* renderer, double) const {
+Upload GlyphAtlas::Page::uploadedTo(SDL_Renderer* renderer, double) const {
     if (!texture_) texture_ = upload(renderer, bitmap_);
-    return texture_.get();
+    return wholly(texture_.get());
 }
 
 void GlyphAtlas::Page::paste(const Bitmap& letter, const Rect& part, int left, int top) {

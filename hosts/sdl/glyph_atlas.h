@@ -18,7 +18,7 @@ private:
     public:
         Page();
         Size size() const override { return {bitmap_.width, bitmap_.height}; }
-        SDL_Texture* uploadedTo(SDL_Renderer* renderer, double shrink) const override;
+        Upload uploadedTo(SDL_Renderer* renderer, double shrink) const override;
         void paste(const Bitmap& letter, const Rect& part, int left, int top);
 
     private:

@@ -37,11 +37,17 @@ public:
     Rect paintedArea() const override { return decoded_.get().paintedArea; }
     Cover coverOver(const Rect& part) const override { return decoded_.get().cover.over(part); }
 
-    SDL_Texture* uploadedTo(SDL_Renderer* renderer, double shrink) const override {
+    Upload uploadedTo(SDL_Renderer* renderer, double shrink) const override {
         const int halvings = (shrink > kMostShrink) + (shrink > 2 * kMostShrink);
+        if (halvings == 0 && placed_) return placed_->upload();
         std::optional<TextureHandle>& texture = textures_[halvings];
-        if (!texture) texture = upload(renderer, takeBitmap(halvings));
-        return texture->get();
+        if (!texture) {
+            Bitmap bitmap = takeBitmap(halvings);
+            if (halvings == 0 && (placed_ = PlaceOnPage::take(renderer, bitmap)))
+                return placed_->upload();
+            texture = upload(renderer, bitmap);
+        }
+        return wholly(texture->get());
     }
 
 private:
@@ -54,6 +60,7 @@ private:
     Size size_;
     std::shared_future<Decoded> decoded_;
     mutable std::array<std::optional<TextureHandle>, 3> textures_;
+    mutable std::optional<PlaceOnPage> placed_;
 };
 
 }  // namespace

@@ -108,31 +108,55 @@ void SdlGraphics::draw(SDL_Renderer* renderer, const LeanList& lean, Color backg
     SDL_RenderClear(renderer);
     const bool premultiplies = blendsPremultiplied(renderer);
 
-    for (std::size_t number = 0; number < list.batches.size(); ++number) {
-        const DrawList::Batch& batch = list.batches[number];
-        if (batch.indexCount == 0) continue;
-        const auto* source = static_cast<const SdlTexture*>(batch.texture);
-        SDL_Texture* texture =
-            source ? source->uploadedTo(renderer, shrinkOf(list, batch)) : nullptr;
-        if (source && !texture) continue;
-        const std::span vertices(&list.vertices[batch.firstVertex], batch.vertexCount);
-
-        const SDL_BlendMode mode = lean.isSolid[number] ? SDL_BLENDMODE_NONE
-                                   : premultiplies      ? premultiplied(batch.blend)
-                                                        : straight(batch.blend);
+    // Batches in a row that are drawn from the same texture in the same way are drawn at once.
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    const auto drawTogether = [&] {
+        if (indices_.empty()) return;
         texture ? SDL_SetTextureBlendMode(texture, mode)
                 : SDL_SetRenderDrawBlendMode(renderer, mode);
-
+        SDL_RenderGeometry(renderer, texture, corners_.data(), static_cast<int>(corners_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
         corners_.clear();
-        for (const auto& [x, y, color, u, v] : vertices) {
-            const auto [r, g, b, a] = premultiplies ? premultiplied(color, batch.blend) : color;
-            // SDL refuses a whole batch for one corner that rounding has put off the texture.
-            corners_.push_back(
-                {{x, y}, {r, g, b, a}, {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}});
-        }
-        SDL_RenderGeometry(renderer, texture, corners_.data(), batch.vertexCount,
-                           &list.indices[batch.firstIndex], batch.indexCount);
+        indices_.clear();
+    };
+
+    // Pictures new to the renderer go to it first: a shared texture that the frame already draws
+    // from could only be changed after what went before had been painted.
+    uploads_.clear();
+    for (const DrawList::Batch& batch : list.batches) {
+        const auto* source = static_cast<const SdlTexture*>(batch.texture);
+        uploads_.push_back(source && batch.indexCount > 0
+                               ? source->uploadedTo(renderer, shrinkOf(list, batch))
+                               : Upload{});
     }
+
+    for (std::size_t number = 0; number < list.batches.size(); ++number) {
+        const DrawList::Batch& batch = list.batches[number];
+        const Upload& upload = uploads_[number];
+        if (batch.indexCount == 0 || (batch.texture && !upload.texture)) continue;
+        const SDL_BlendMode batchMode = lean.isSolid[number] ? SDL_BLENDMODE_NONE
+                                        : premultiplies      ? premultiplied(batch.blend)
+                                                             : straight(batch.blend);
+        if (upload.texture != texture || batchMode != mode) {
+            drawTogether();
+            texture = upload.texture;
+            mode = batchMode;
+        }
+
+        const int first = static_cast<int>(corners_.size());
+        for (const auto& [x, y, color, u, v] :
+             std::span(&list.vertices[batch.firstVertex], batch.vertexCount)) {
+            const auto [r, g, b, a] = premultiplies ? premultiplied(color, batch.blend) : color;
+            // SDL refuses a whole batch for one corner that rounding has put off the picture.
+            corners_.push_back({{x, y},
+                                {r, g, b, a},
+                                upload.at(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f))});
+        }
+        for (const int index : std::span(&list.indices[batch.firstIndex], batch.indexCount))
+            indices_.push_back(first + index);
+    }
+    drawTogether();
 }
 
 }  // namespace brambleden

@@ -5,6 +5,7 @@
 
 #include "engine/ports/graphics.h"
 #include "hosts/sdl/bitmap.h"
+#include "hosts/sdl/shared_pages.h"
 #include "hosts/sdl/worker.h"
 
 namespace brambleden {
@@ -36,6 +37,8 @@ private:
     SdlView& view_;
     PngWork pngWork_;
     std::vector<SDL_Vertex> corners_;
+    std::vector<int> indices_;
+    std::vector<Upload> uploads_;
     Worker decoder_;
     Worker photoWriter_;
 };

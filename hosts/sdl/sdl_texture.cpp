@@ -26,4 +26,10 @@ TextureHandle upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
     return texture;
 }
 
+Upload wholly(SDL_Texture* texture) {
+    int width = 0, height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {texture, Rect(0, 0, width, height), Size(width, height)};
+}
+
 }  // namespace brambleden

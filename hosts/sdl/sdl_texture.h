@@ -6,6 +6,7 @@
 #include "engine/ports/graphics.h"
 #include "hosts/sdl/cover_map.h"
 #include "hosts/sdl/handles.h"
+#include "hosts/sdl/shared_pages.h"
 
 namespace brambleden {
 
@@ -16,11 +17,13 @@ SDL_BlendMode premultiplied(Blend blend);
 // SDL's software renderer, the last resort, blends straight colours only.
 bool blendsPremultiplied(SDL_Renderer* renderer);
 TextureHandle upload(SDL_Renderer* renderer, const Bitmap& bitmap);
+// All of a texture of its own.
+Upload wholly(SDL_Texture* texture);
 
 class SdlTexture : public Texture {
 public:
-    // For drawing it `shrink` times smaller than it is. Null when the renderer can't hold it.
-    virtual SDL_Texture* uploadedTo(SDL_Renderer* renderer, double shrink) const = 0;
+    // For drawing it `shrink` times smaller than it is. No texture when the renderer can't hold it.
+    virtual Upload uploadedTo(SDL_Renderer* renderer, double shrink) const = 0;
     virtual Cover coverOver(const Rect& /*part*/) const { return Cover::Partial; }
 };
 

@@ -109,6 +109,35 @@ TEST_F(SdlGraphicsTest, ThinLinesSurviveWhenAPictureIsDrawnVerySmall) {
     EXPECT_NEAR(saved().at(8, 8).a, 64, 3);
 }
 
+// Small pictures share a texture, side by side.
+TEST_F(SdlGraphicsTest, APictureDrawnLargerKeepsItsEdgesAndTakesNothingFromItsNeighbours) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Bitmap::Pixel colour :
+         {Bitmap::Pixel{.r = 255, .a = 255}, Bitmap::Pixel{.b = 255, .a = 255},
+          Bitmap::Pixel{.g = 255, .a = 255}}) {
+        Bitmap square(4, 4);
+        std::ranges::fill(square.pixels, colour);
+        pictures.push_back(load(*encodePng(square)));
+    }
+    // Drawn for the first time in this order, the middle one lies between the others.
+    for (const auto& picture : pictures) {
+        canvas.drawQuad(stretchOver(kTarget, kTarget), {{0, 0}, kTarget}, {picture.get(), kWhite},
+                        {0, 0, 4, 4});
+    }
+    saved();
+    Canvas anew(list, kTarget);
+    anew.drawQuad(stretchOver(kTarget, kTarget), {{0, 0}, kTarget}, {pictures[1].get(), kWhite},
+                  {0, 0, 4, 4});
+    const Bitmap picture = saved();
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {255, 0}, {0, 255}, {255, 255}, {128, 0}, {0, 128}}) {
+        const Bitmap::Pixel pixel = picture.at(x, y);
+        EXPECT_EQ(pixel.a, 255) << x << ", " << y;
+        EXPECT_EQ(pixel.b, 255) << x << ", " << y;
+        EXPECT_EQ(pixel.r + pixel.g, 0) << x << ", " << y;
+    }
+}
+
 TEST_F(SdlGraphicsTest, LettersStandOnTheBaselineAndTheirOutlineSurroundsThem) {
     const auto font = fonts.loadFont(BRAMBLEDEN_RESOURCES "/fonts/arial.ttf");
     ASSERT_TRUE(font);
