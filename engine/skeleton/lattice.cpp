@@ -6,7 +6,7 @@
 namespace brambleden {
 namespace {
 
-constexpr double kLongestEdge = 28;
+constexpr double kLongestEdge = 40;
 
 // A mesh line, and where it lies between two lines of the lattice.
 struct Cut {
