@@ -13,16 +13,24 @@ bool blendsPremultiplied(SDL_Renderer* renderer) {
     return SDL_SetRenderDrawBlendMode(renderer, premultiplied(Blend::Normal)) == 0;
 }
 
-TextureHandle upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
+TextureHandle smoothTexture(SDL_Renderer* renderer, Size size) {
     TextureHandle texture(SDL_CreateTexture(renderer, kBitmapFormat, SDL_TEXTUREACCESS_STATIC,
-                                            bitmap.width, bitmap.height));
-    if (!texture) return nullptr;
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    if (blendsPremultiplied(renderer)) {
-        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
-    } else {
-        SDL_UpdateTexture(texture.get(), nullptr, bitmap.straightPixels().data(), bitmap.pitch());
-    }
+                                            static_cast<int>(size.width),
+                                            static_cast<int>(size.height)));
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+bool paint(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* area,
+           const Bitmap& bitmap) {
+    if (blendsPremultiplied(renderer))
+        return SDL_UpdateTexture(texture, area, bitmap.pixels.data(), bitmap.pitch()) == 0;
+    return SDL_UpdateTexture(texture, area, bitmap.straightPixels().data(), bitmap.pitch()) == 0;
+}
+
+TextureHandle upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
+    TextureHandle texture = smoothTexture(renderer, {bitmap.width, bitmap.height});
+    if (texture) paint(renderer, texture.get(), nullptr, bitmap);
     return texture;
 }
 

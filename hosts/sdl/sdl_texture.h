@@ -16,6 +16,11 @@ using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 SDL_BlendMode premultiplied(Blend blend);
 // SDL's software renderer, the last resort, blends straight colours only.
 bool blendsPremultiplied(SDL_Renderer* renderer);
+// Smoothed when it is drawn larger or smaller; its pixels are left to paint().
+TextureHandle smoothTexture(SDL_Renderer* renderer, Size size);
+// Puts the bitmap's pixels on the texture, over the area or the whole of it.
+bool paint(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* area,
+           const Bitmap& bitmap);
 TextureHandle upload(SDL_Renderer* renderer, const Bitmap& bitmap);
 // All of a texture of its own.
 Upload wholly(SDL_Texture* texture);

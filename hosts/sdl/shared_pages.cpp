@@ -36,11 +36,8 @@ class SharedPage {
 public:
     explicit SharedPage(SDL_Renderer* renderer)
         : renderer_(renderer),
-          texture_(SDL_CreateTexture(renderer, kBitmapFormat, SDL_TEXTUREACCESS_STATIC, kPageSide,
-                                     kPageSide)),
-          free_{{0, 0, kPageSide, kPageSide}} {
-        if (texture_) SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-    }
+          texture_(smoothTexture(renderer, {kPageSide, kPageSide})),
+          free_{{0, 0, kPageSide, kPageSide}} {}
 
     bool isFor(SDL_Renderer* renderer) const { return texture_ && renderer == renderer_; }
     SDL_Texture* texture() const { return texture_.get(); }
@@ -59,12 +56,7 @@ public:
 
         const SDL_Rect space = *best;
         const SDL_Rect area{space.x, space.y, slot.width, slot.height};
-        const bool premultiplies = blendsPremultiplied(renderer_);
-        const std::vector<Bitmap::Pixel> straight =
-            premultiplies ? std::vector<Bitmap::Pixel>{} : slot.straightPixels();
-        const Bitmap::Pixel* pixels = premultiplies ? slot.pixels.data() : straight.data();
-        if (SDL_UpdateTexture(texture_.get(), &area, pixels, slot.pitch()) != 0)
-            return std::nullopt;
+        if (!paint(renderer_, texture_.get(), &area, slot)) return std::nullopt;
 
         free_.erase(best);
         const SDL_Rect beside{area.x + area.w, area.y, space.w - area.w, area.h};
