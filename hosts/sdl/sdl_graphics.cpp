@@ -69,7 +69,7 @@ void SdlGraphics::present(const DrawList& list) {
     frame.x = (width - frame.w) / 2;
     frame.y = (height - frame.h) / 2;
     SDL_RenderSetViewport(renderer, &frame);
-    draw(renderer, withoutOverdraw(list), kBlack);
+    drawFrame(renderer, list, kBlack);
     SDL_RenderPresent(renderer);
 }
 
@@ -94,12 +94,20 @@ std::optional<Bitmap> SdlGraphics::drawToBitmap(const DrawList& list, Color back
     const TextureHandle target(SDL_CreateTexture(renderer, kBitmapFormat, SDL_TEXTUREACCESS_TARGET,
                                                  bitmap.width, bitmap.height));
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) return std::nullopt;
-    draw(renderer, withoutOverdraw(list), background);
+    background.a == 255 ? drawFrame(renderer, list, background)
+                        : draw(renderer, withoutOverdraw(list), background);
     const int failure = SDL_RenderReadPixels(renderer, nullptr, kBitmapFormat, bitmap.pixels.data(),
                                              bitmap.pitch());
     SDL_SetRenderTarget(renderer, nullptr);
     if (failure) return std::nullopt;
     return bitmap;
+}
+
+void SdlGraphics::drawFrame(SDL_Renderer* renderer, const DrawList& list, Color background) {
+    const DrawList& drawn = still_.standIn(renderer, list, [&](const DrawList& backdrop) {
+        draw(renderer, withoutOverdraw(backdrop), background);
+    });
+    draw(renderer, withoutOverdraw(drawn), background);
 }
 
 void SdlGraphics::draw(SDL_Renderer* renderer, const LeanList& lean, Color background) {

@@ -6,6 +6,7 @@
 #include "engine/ports/graphics.h"
 #include "hosts/sdl/bitmap.h"
 #include "hosts/sdl/shared_pages.h"
+#include "hosts/sdl/still_backdrop.h"
 #include "hosts/sdl/worker.h"
 
 namespace brambleden {
@@ -29,9 +30,13 @@ public:
     std::function<bool()> savePng(const DrawList& list, const std::string& path) override;
     // Writes what present() would show.
     bool saveScreen(const DrawList& list, const std::string& path);
+    // How many of the last frame's first batches were drawn from a still copy of them.
+    std::size_t batchesStoodIn() const { return still_.batchesStoodIn(); }
 
 private:
     std::optional<Bitmap> drawToBitmap(const DrawList& list, Color background);
+    // What the screen shows: a still backdrop comes from its copy.
+    void drawFrame(SDL_Renderer* renderer, const DrawList& list, Color background);
     void draw(SDL_Renderer* renderer, const LeanList& lean, Color background);
 
     SdlView& view_;
@@ -39,6 +44,7 @@ private:
     std::vector<SDL_Vertex> corners_;
     std::vector<int> indices_;
     std::vector<Upload> uploads_;
+    StillBackdrop still_;
     Worker decoder_;
     Worker photoWriter_;
 };

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdint>
+
 #include "engine/ports/graphics.h"
 #include "hosts/sdl/cover_map.h"
 #include "hosts/sdl/handles.h"
@@ -27,9 +30,15 @@ Upload wholly(SDL_Texture* texture);
 
 class SdlTexture : public Texture {
 public:
+    // Never the same for two textures, even where one is made in the memory of another.
+    std::uint64_t serial() const { return serial_; }
     // For drawing it `shrink` times smaller than it is. No texture when the renderer can't hold it.
     virtual Upload uploadedTo(SDL_Renderer* renderer, double shrink) const = 0;
     virtual Cover coverOver(const Rect& /*part*/) const { return Cover::Partial; }
+
+private:
+    static inline std::atomic<std::uint64_t> made_ = 0;
+    std::uint64_t serial_ = ++made_;
 };
 
 }  // namespace brambleden

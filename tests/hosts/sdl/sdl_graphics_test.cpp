@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/files.h"
 #include "engine/graph/canvas.h"
@@ -139,6 +140,63 @@ TEST_F(SdlGraphicsTest, APictureDrawnLargerKeepsItsEdgesAndTakesNothingFromItsNe
         EXPECT_EQ(pixel.b, 255) << x << ", " << y;
         EXPECT_EQ(pixel.r + pixel.g, 0) << x << ", " << y;
     }
+}
+
+TEST_F(SdlGraphicsTest, AStillBackdropIsDrawnFromACopyThatIsExactAndLastsOnlyWhileItStays) {
+    const auto noise = [](std::uint32_t seed) {
+        Bitmap bitmap(256, 256);
+        for (Bitmap::Pixel& pixel : bitmap.pixels) {
+            seed = seed * 1664525 + 1013904223;
+            pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                     static_cast<std::uint8_t>(seed >> 8), 255};
+        }
+        return *encodePng(bitmap);
+    };
+    const auto back = load(noise(1)), dot = load(dotPng());
+    // The back, a faded dot scaled up, and in front a part of the back that moves every frame.
+    const auto frame = [&](const Texture* backdrop, int opacity, int step) {
+        Canvas anew(list, kTarget);
+        anew.drawQuad(stretchOver(kTarget, kTarget), {{0, 0}, kTarget}, {backdrop, kWhite},
+                      {{0, 0}, kTarget});
+        anew.drawQuad(stretchOver(kTarget, kTarget), {40, 40, 100, 60},
+                      {dot.get(), kWhite.faded(opacity)}, {0, 0, 8, 8});
+        anew.drawQuad(stretchOver(kTarget, kTarget), {step * 3.0, 100, 64, 64}, {backdrop, kWhite},
+                      {0, 0, 50, 30});
+    };
+    // The back is opaque, so what is saved over clear is what the screen shows.
+    const auto expectShownAsDrawn = [&](const char* when) {
+        ASSERT_TRUE(graphics.saveScreen(list, folder / "screen.png"));
+        const Bitmap shown = decodePng(readWholeFile(folder / "screen.png").value()).value();
+        const Bitmap drawn = saved();
+        const auto differs = [](Bitmap::Pixel one, Bitmap::Pixel other) {
+            return std::abs(one.r - other.r) + std::abs(one.g - other.g) +
+                       std::abs(one.b - other.b) >
+                   3;
+        };
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+            wrong += differs(shown.pixels[i], drawn.pixels[i]);
+        EXPECT_EQ(wrong, 0U) << when;
+    };
+
+    for (int step = 0; step <= StillBackdrop::kSettlingFrames; ++step) {
+        frame(back.get(), 128, step);
+        expectShownAsDrawn("settling");
+    }
+    EXPECT_EQ(graphics.batchesStoodIn(), 2U);
+
+    const auto other = load(noise(2));
+    frame(other.get(), 128, 0);
+    expectShownAsDrawn("a new picture in the same place");
+    EXPECT_EQ(graphics.batchesStoodIn(), 0U);
+
+    for (int step = 0; step < StillBackdrop::kSettlingFrames; ++step) {
+        frame(other.get(), 128, step);
+        graphics.saveScreen(list, folder / "screen.png");
+    }
+    frame(other.get(), 200, 0);
+    expectShownAsDrawn("the same pictures, one of them less faded");
+    EXPECT_EQ(graphics.batchesStoodIn(), 0U);
 }
 
 TEST_F(SdlGraphicsTest, LettersStandOnTheBaselineAndTheirOutlineSurroundsThem) {
