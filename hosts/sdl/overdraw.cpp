@@ -104,6 +104,18 @@ public:
         return strips;
     }
 
+    // Whether all of the area that lies on the target is behind something solid.
+    bool hides(const Rect& area) const {
+        const Rect seen = area.overlap(target_);
+        if (seen.size().isEmpty()) return true;
+        for (int row = seen.y / kCellSide; row * kCellSide < seen.top(); ++row) {
+            for (int column = seen.x / kCellSide; column * kCellSide < seen.right(); ++column) {
+                if (!hidden_[row * columns_ + column]) return false;
+            }
+        }
+        return true;
+    }
+
 private:
     // A pixel is painted when its middle is.
     static bool fills(const Rect& part, const Rect& cell) {
@@ -138,6 +150,36 @@ void addStrips(LeanList& lean, const DrawList::Batch& picture, const UprightPict
     }
 }
 
+// The batch without its triangles that lie wholly behind something solid. Figures stand behind
+// boards and panels, and without a GPU each triangle costs about as much as a few hundred pixels.
+DrawList::Batch withoutHiddenTriangles(DrawList& list, const DrawList::Batch& batch,
+                                       const Cells& cells) {
+    const auto hidden = [&](int first) {
+        const auto corner = [&](int number) {
+            const Vertex& vertex =
+                list.vertices[batch.firstVertex + list.indices[batch.firstIndex + first + number]];
+            return Vec2{vertex.x, vertex.y};
+        };
+        return cells.hides(Rect::enclosing({corner(0), corner(1), corner(2)}));
+    };
+    int first = 0;
+    while (first + 2 < batch.indexCount && !hidden(first)) first += 3;
+    if (first + 2 >= batch.indexCount) return batch;
+
+    DrawList::Batch seen = batch;
+    seen.firstIndex = static_cast<int>(list.indices.size());
+    seen.indexCount = 0;
+    for (first = 0; first + 2 < batch.indexCount; first += 3) {
+        if (hidden(first)) continue;
+        for (int number = 0; number < 3; ++number) {
+            const int index = list.indices[batch.firstIndex + first + number];
+            list.indices.push_back(index);
+        }
+        seen.indexCount += 3;
+    }
+    return seen;
+}
+
 }  // namespace
 
 LeanList withoutOverdraw(const DrawList& list) {
@@ -151,7 +193,7 @@ LeanList withoutOverdraw(const DrawList& list) {
             addStrips(lean, *batch, *picture, strips.blended, false);
             addStrips(lean, *batch, *picture, strips.solid, true);
         } else {
-            lean.list.batches.push_back(*batch);
+            lean.list.batches.push_back(withoutHiddenTriangles(lean.list, *batch, cells));
             lean.isSolid.push_back(false);
         }
     }

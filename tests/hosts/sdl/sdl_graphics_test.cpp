@@ -11,6 +11,7 @@
 #include "hosts/sdl/bitmap.h"
 #include "hosts/sdl/file_checks.h"
 #include "hosts/sdl/offscreen_view.h"
+#include "hosts/sdl/overdraw.h"
 #include "hosts/sdl/sdl_fonts.h"
 #include "hosts/sdl/sdl_texture.h"
 #include "tools/playtest/temporary_folder.h"
@@ -99,6 +100,32 @@ TEST_F(SdlGraphicsTest, APictureHidesWhatIsBehindItOnlyWhereAndWhileItIsSolid) {
             ASSERT_NEAR(picture.pixels[i].r, wall.pixels[i].a ? 255 - opacity : 255, 3) << i;
         }
     }
+}
+
+TEST_F(SdlGraphicsTest, TrianglesWhollyBehindSomethingSolidAreLeftOutAndTheRestAreDrawn) {
+    Bitmap red(16, 16), wall(256, 256);
+    std::ranges::fill(red.pixels, Bitmap::Pixel{.r = 255, .a = 255});
+    std::fill_n(wall.pixels.begin(), 256 * 160, Bitmap::Pixel{.b = 255, .a = 255});
+    const auto back = load(*encodePng(red)), front = load(*encodePng(wall));
+
+    // Turned squares: a large one across the wall's lower edge, a small one wholly behind it.
+    const Transform turned = Transform::rotation(30);
+    canvas.drawQuad(Transform::shift({128, 128}) * turned, {-80, -80, 160, 160},
+                    {back.get(), kWhite}, {0, 0, 16, 16});
+    canvas.drawQuad(Transform::shift({128, 60}) * turned, {-20, -20, 40, 40}, {back.get(), kWhite},
+                    {0, 0, 16, 16});
+    canvas.drawQuad(stretchOver(kTarget, kTarget), {{0, 0}, kTarget}, {front.get(), kWhite},
+                    {{0, 0}, kTarget});
+
+    int trianglesKept = 0;
+    const LeanList lean = withoutOverdraw(list);
+    for (const DrawList::Batch& batch : lean.list.batches)
+        trianglesKept += batch.texture == back.get() ? batch.indexCount / 3 : 0;
+    EXPECT_EQ(trianglesKept, 2);
+    const Bitmap picture = saved();
+    for (const auto& [x, y] : {std::pair{128, 162}, {110, 164}, {146, 164}, {128, 200}})
+        EXPECT_EQ(picture.at(x, y).r, 255) << x << ", " << y;
+    EXPECT_EQ(picture.at(128, 156).b, 255);
 }
 
 TEST_F(SdlGraphicsTest, ThinLinesSurviveWhenAPictureIsDrawnVerySmall) {
