@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -98,6 +100,8 @@ void measureScenesAndMemory() {
     for (double& megabytes : resident) {
         game.run(std::string(kBothRounds) + kBackToTheStart,
                  [&](double update) { log.watch(update); });
+        // What the game holds, not what the allocator keeps of what it has freed.
+        malloc_trim(0);
         megabytes = megabytesOf("VmRSS:");
     }
     log.print();
