@@ -46,72 +46,71 @@ std::vector<Cut> cutsBetween(double from, double to, const Lines& lines) {
     return cuts;
 }
 
-// Of `count` lines: the first, the last, and each that is not alike both its neighbours.
-std::vector<std::size_t> linesKept(std::size_t count, const auto& alike) {
-    std::vector<std::size_t> kept;
-    for (std::size_t line = 0; line < count; ++line) {
-        if (line == 0 || line + 1 == count || !alike(line - 1, line) || !alike(line, line + 1))
-            kept.push_back(line);
+// The lattice seen one way, by its columns or by its rows.
+struct Way {
+    const Lattice& lattice;
+    bool byColumns;
+
+    std::size_t lines() const { return byColumns ? lattice.columns.size() : lattice.rows.size(); }
+    std::size_t places() const { return byColumns ? lattice.rows.size() : lattice.columns.size(); }
+    int boneAt(std::size_t line, std::size_t place) const {
+        const std::size_t width = lattice.columns.size();
+        return lattice.bones[byColumns ? place * width + line : line * width + place];
     }
-    return kept;
-}
 
-// A line whose neighbours hang on the same bones as it, all along it, bends nothing: the bones are
-// mixed the same way without it. Limbs are drawn with several such lines, which would only cost
-// triangles.
+    // Whether the two lines hang on the same bones all along.
+    bool alike(std::size_t one, std::size_t other) const {
+        for (std::size_t place = 0; place < places(); ++place) {
+            if (boneAt(one, place) != boneAt(other, place)) return false;
+        }
+        return true;
+    }
+
+    // A line whose neighbours are alike it bends nothing: the bones are mixed the same way
+    // without it. Limbs are drawn with several such lines, which would only cost triangles. The
+    // first and the last line are kept, so that the lattice spans as much.
+    std::vector<std::size_t> linesThatBend() const {
+        std::vector<std::size_t> kept;
+        for (std::size_t line = 0; line < lines(); ++line) {
+            if (line == 0 || line + 1 == lines() || !alike(line - 1, line) ||
+                !alike(line, line + 1))
+                kept.push_back(line);
+        }
+        return kept;
+    }
+
+    // A gap that holds one bone everywhere moves as one piece, and needs no cuts inside.
+    Lines withGapsThatBend() const {
+        Lines lines{byColumns ? lattice.columns : lattice.rows, {}};
+        for (std::size_t line = 0; line + 1 < this->lines(); ++line) {
+            bool oneBone = alike(line, line + 1);
+            for (std::size_t place = 1; place < places() && oneBone; ++place)
+                oneBone = boneAt(line, place) == boneAt(line, 0);
+            lines.bends.push_back(!oneBone);
+        }
+        return lines;
+    }
+};
+
 Lattice withoutIdleLines(const Lattice& lattice) {
-    const std::size_t width = lattice.columns.size(), height = lattice.rows.size();
-    const auto boneAt = [&](std::size_t column, std::size_t row) {
-        return lattice.bones[row * width + column];
-    };
-    const auto columnsAlike = [&](std::size_t one, std::size_t other) {
-        for (std::size_t row = 0; row < height; ++row) {
-            if (boneAt(one, row) != boneAt(other, row)) return false;
-        }
-        return true;
-    };
-    const auto rowsAlike = [&](std::size_t one, std::size_t other) {
-        for (std::size_t column = 0; column < width; ++column) {
-            if (boneAt(column, one) != boneAt(column, other)) return false;
-        }
-        return true;
-    };
-
-    const auto columns = linesKept(width, columnsAlike), rows = linesKept(height, rowsAlike);
+    const auto columns = Way{lattice, true}.linesThatBend();
+    const auto rows = Way{lattice, false}.linesThatBend();
     Lattice lean;
     for (const std::size_t column : columns) lean.columns.push_back(lattice.columns[column]);
     for (const std::size_t row : rows) {
         lean.rows.push_back(lattice.rows[row]);
-        for (const std::size_t column : columns) lean.bones.push_back(boneAt(column, row));
+        for (const std::size_t column : columns)
+            lean.bones.push_back(lattice.bones[row * lattice.columns.size() + column]);
     }
     return lean;
-}
-
-// A gap that holds one bone everywhere moves as one piece, and needs no cuts inside.
-Lines linesOf(const Lattice& lattice, bool columns) {
-    const std::size_t count = columns ? lattice.columns.size() : lattice.rows.size();
-    const std::size_t across = columns ? lattice.rows.size() : lattice.columns.size();
-    const auto boneAt = [&](std::size_t line, std::size_t place) {
-        return columns ? lattice.bones[place * count + line] : lattice.bones[line * across + place];
-    };
-    Lines lines{columns ? lattice.columns : lattice.rows, {}};
-    for (std::size_t line = 0; line + 1 < count; ++line) {
-        const int bone = boneAt(line, 0);
-        bool bends = false;
-        for (std::size_t place = 0; place < across && !bends; ++place) {
-            bends = boneAt(line, place) != bone || boneAt(line + 1, place) != bone;
-        }
-        lines.bends.push_back(bends);
-    }
-    return lines;
 }
 
 }  // namespace
 
 BoundMesh Lattice::mesh(Vec2 topLeft, Vec2 bottomRight) const {
     const Lattice lean = withoutIdleLines(*this);
-    const auto across = cutsBetween(topLeft.x, bottomRight.x, linesOf(lean, true));
-    const auto down = cutsBetween(topLeft.y, bottomRight.y, linesOf(lean, false));
+    const auto across = cutsBetween(topLeft.x, bottomRight.x, Way{lean, true}.withGapsThatBend());
+    const auto down = cutsBetween(topLeft.y, bottomRight.y, Way{lean, false}.withGapsThatBend());
     const auto boneAt = [&lean](std::size_t column, std::size_t row) {
         return lean.bones[row * lean.columns.size() + column];
     };
