@@ -35,8 +35,9 @@ public:
         if (texture_) SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     }
 
-    bool fits(SDL_Renderer* renderer, Size size) const {
-        return texture_ && renderer == renderer_ && size == size_;
+    // Also when the renderer could not make the texture: it would not make it the next time.
+    bool isFor(SDL_Renderer* renderer, Size size) const {
+        return renderer == renderer_ && size == size_;
     }
 
     Size size() const override { return size_; }
@@ -46,7 +47,7 @@ public:
     bool paint(const DrawList& list, std::size_t batches,
                const std::function<void(const DrawList&)>& paint) {
         SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-        if (SDL_SetRenderTarget(renderer_, texture_.get()) != 0) return false;
+        if (!texture_ || SDL_SetRenderTarget(renderer_, texture_.get()) != 0) return false;
         paint({list.size,
                list.vertices,
                list.indices,
@@ -76,10 +77,9 @@ const DrawList& StillBackdrop::standIn(SDL_Renderer* renderer, const DrawList& l
         std::ranges::find_if(stillFor_, [](int frames) { return frames < kSettlingFrames; }) -
         stillFor_.begin());
     if (settled >= kLeastBatches && settled > copied_) {
-        if (!copy_ || !copy_->fits(renderer, list.size))
+        if (!copy_ || !copy_->isFor(renderer, list.size))
             copy_ = std::make_unique<Copy>(renderer, list.size);
-        copied_ =
-            copy_->fits(renderer, list.size) && copy_->paint(list, settled, paint) ? settled : 0;
+        copied_ = copy_->paint(list, settled, paint) ? settled : 0;
     }
     if (copied_ == 0) return list;
 
