@@ -40,19 +40,25 @@ void WatchedGame::startNewSounds() {
 }
 
 double WatchedGame::show() {
-    const double early = 1000.0 / HeadlessGame::kFramesPerSecond - sinceShown_.milliseconds();
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(early));
-    sinceShown_.lap();
+    restSinceLastDraw();
     SDL_PumpEvents();
     shown_ = &engine_->render();
     ports().graphics.present(*shown_);
-    return sinceShown_.milliseconds();
+    return sinceDrawn_.milliseconds();
 }
 
+// Straight after a frame the driver's threads are awake and every cache is warm, which would
+// flatter the replay against a frame that starts after a rest; so the replay rests first too.
 double WatchedGame::replay() {
-    const Stopwatch watch;
+    restSinceLastDraw();
     ports().graphics.present(*shown_);
-    return watch.milliseconds();
+    return sinceDrawn_.milliseconds();
+}
+
+void WatchedGame::restSinceLastDraw() {
+    const double early = 1000.0 / HeadlessGame::kFramesPerSecond - sinceDrawn_.milliseconds();
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(early));
+    sinceDrawn_.lap();
 }
 
 }  // namespace brambleden

@@ -21,7 +21,7 @@ public:
     void autoplay(double seconds, Watcher watcher);
     // Draws the screen, no more often than a player would see it, and says how long that took.
     double show();
-    // Draws the last list again.
+    // Draws the last list again, as often, and says how long that took.
     double replay();
 
     TraceLog& trace() { return game_.trace(); }
@@ -29,6 +29,7 @@ public:
 private:
     void afterFrame(Engine& engine);
     void startNewSounds();
+    void restSinceLastDraw();
 
     Window window_;
     SoundOutput sound_;
@@ -37,7 +38,7 @@ private:
     Engine* engine_ = nullptr;
     const DrawList* shown_ = nullptr;
     Stopwatch sinceFrame_;
-    Stopwatch sinceShown_;
+    Stopwatch sinceDrawn_;
     std::size_t linesRead_ = 0;
 };
 
