@@ -15,7 +15,8 @@ namespace {
 
 // Winning either round saves that round 2 is at its start.
 constexpr char kBothRounds[] = "auto 5000 saved Round2 1\n auto 9000 saved Round2 1\n";
-constexpr char kBackToTheStart[] = "set Round1 1\n set Round2 -1\n open MainScreen\n wait 3\n";
+// The round map, unlike the title, draws nothing at random: each reading is of the same screen.
+constexpr char kBackToTheStart[] = "set Round1 1\n set Round2 -1\n open LevelScreen\n wait 3\n";
 
 constexpr double kLongestBuild = 150;
 constexpr double kMostMemory = 300;
@@ -91,6 +92,13 @@ double megabytesOf(const std::string& field) {
     return kilobytes / 1024;
 }
 
+// The driver lets go of the textures of scenes that have gone once it draws again. And sounds
+// pile up here as nowhere else, since the game runs faster than they play.
+void settle(WatchedGame& game) {
+    for (int frame = 0; frame < 5; ++frame) game.show();
+    game.silence();
+}
+
 }  // namespace
 
 void measureScenesAndMemory() {
@@ -100,6 +108,7 @@ void measureScenesAndMemory() {
     for (double& megabytes : resident) {
         game.run(std::string(kBothRounds) + kBackToTheStart,
                  [&](double update) { log.watch(update); });
+        settle(game);
         // What the game holds, not what the allocator keeps of what it has freed.
         malloc_trim(0);
         megabytes = megabytesOf("VmRSS:");

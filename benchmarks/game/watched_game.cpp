@@ -35,7 +35,7 @@ void WatchedGame::startNewSounds() {
         const std::string& line = trace().lines()[linesRead_];
         if (!watcher_ || !line.starts_with(kSound)) continue;
         const std::string name = line.substr(kSound.size(), line.rfind('\t') - kSound.size());
-        sound_.play(SoundId(linesRead_ + 1), bakedResourceFolder() + "/" + name, false, 1);
+        sound_->play(SoundId(linesRead_ + 1), bakedResourceFolder() + "/" + name, false, 1);
     }
 }
 
@@ -53,6 +53,11 @@ double WatchedGame::replay() {
     restSinceLastDraw();
     ports().graphics.present(*shown_);
     return sinceDrawn_.milliseconds();
+}
+
+void WatchedGame::silence() {
+    sound_.reset();
+    sound_.emplace();
 }
 
 void WatchedGame::restSinceLastDraw() {

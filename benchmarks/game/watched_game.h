@@ -1,6 +1,8 @@
 // The autoplayer's game in the desktop's own window, with the cost of each frame noted.
 #pragma once
 
+#include <optional>
+
 #include "benchmarks/game/measuring.h"
 #include "hosts/sdl/sound_output.h"
 #include "hosts/sdl/window.h"
@@ -23,6 +25,8 @@ public:
     double show();
     // Draws the last list again, as often, and says how long that took.
     double replay();
+    // Lets go of every sound it has started.
+    void silence();
 
     TraceLog& trace() { return game_.trace(); }
 
@@ -32,7 +36,7 @@ private:
     void restSinceLastDraw();
 
     Window window_;
-    SoundOutput sound_;
+    std::optional<SoundOutput> sound_{std::in_place};
     Playtest game_;
     Watcher watcher_;
     Engine* engine_ = nullptr;
