@@ -35,6 +35,10 @@ std::shared_ptr<Font> Assets::font(const std::string& name) {
     return font;
 }
 
+void Assets::forgetReleased() {
+    std::erase_if(inUse_, [](const auto& entry) { return entry.second.expired(); });
+}
+
 void Assets::reportMissing(const std::string& name) {
     ports().monitor.missing(name);
 }

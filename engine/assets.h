@@ -25,20 +25,32 @@ public:
     template <class T>
     std::shared_ptr<T> shared(const std::string& name,
                               const std::function<std::shared_ptr<T>()>& load) {
-        std::weak_ptr<const void>& entry = inUse_[{typeid(T), name}];
-        if (const auto kept = entry.lock()) {
-            return std::static_pointer_cast<T>(std::const_pointer_cast<void>(kept));
+        const Key key{typeid(T), name};
+        if (const auto found = inUse_.find(key); found != inUse_.end()) {
+            if (const auto kept = found->second.lock()) {
+                return std::static_pointer_cast<T>(std::const_pointer_cast<void>(kept));
+            }
         }
+        // Loading may load other things, and with them change the entries.
         std::shared_ptr<T> loaded = load();
-        if (!loaded) reportMissing(name);
-        entry = loaded;
+        forgetReleased();
+        if (loaded) {
+            inUse_[key] = loaded;
+        } else {
+            reportMissing(name);
+        }
         return loaded;
     }
 
     static void reportMissing(const std::string& name);
 
 private:
-    std::map<std::pair<std::type_index, std::string>, std::weak_ptr<const void>> inUse_;
+    // An entry left behind would hold on to its resource's bookkeeping, a little for every name
+    // ever loaded; new loads are few enough to look over them all each time.
+    void forgetReleased();
+
+    using Key = std::pair<std::type_index, std::string>;
+    std::map<Key, std::weak_ptr<const void>> inUse_;
     std::map<std::string, std::shared_ptr<Font>> fonts_;
 };
 

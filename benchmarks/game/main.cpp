@@ -37,7 +37,7 @@ void run(const std::vector<std::string_view>& wanted) {
 }  // namespace brambleden
 
 int main(int count, char** words) {
-    brambleden::returnLargeBlocksToTheSystem();
+    brambleden::keepMemoryCompact();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         brambleden::run({words + 1, words + count});

@@ -38,7 +38,7 @@ public:
             game_.show();
         } else if (++frames_ % kFramesBetweenLooks == 0) {
             game_.show();
-            scene_->draws.push_back(game_.replay());
+            scene_->heaviestDraw = std::max(scene_->heaviestDraw, game_.replay());
         }
     }
 
@@ -48,7 +48,7 @@ public:
         double longestBuild = 0;
         for (const auto& [name, cost] : costs_) {
             std::printf("%-18s %9.1f %14.1f %17.1f\n", name.c_str(), cost.build, cost.firstDraw,
-                        percentile(cost.draws, 100));
+                        cost.heaviestDraw);
             longestBuild = std::max(longestBuild, cost.build);
         }
         reportAtMost("longest build of a scene", longestBuild, kLongestBuild, "ms");
@@ -60,7 +60,7 @@ private:
     struct Cost {
         double build = 0;
         double firstDraw = 0;
-        std::vector<double> draws;
+        double heaviestDraw = 0;
     };
 
     void noteBuild(double update) {
@@ -92,11 +92,11 @@ double megabytesOf(const std::string& field) {
     return kilobytes / 1024;
 }
 
-// The driver lets go of the textures of scenes that have gone once it draws again. And sounds
-// pile up here as nowhere else, since the game runs faster than they play.
+// The driver lets go of the textures of scenes that have gone once it draws again. Sounds pile up
+// here as nowhere else, since the game runs faster than they play; and the trace is not the game's.
 void settle(WatchedGame& game) {
     for (int frame = 0; frame < 5; ++frame) game.show();
-    game.silence();
+    game.forget();
 }
 
 }  // namespace

@@ -55,9 +55,11 @@ double WatchedGame::replay() {
     return sinceDrawn_.milliseconds();
 }
 
-void WatchedGame::silence() {
+void WatchedGame::forget() {
     sound_.reset();
     sound_.emplace();
+    trace().forgetLines();
+    linesRead_ = 0;
 }
 
 void WatchedGame::restSinceLastDraw() {

@@ -25,8 +25,8 @@ public:
     double show();
     // Draws the last list again, as often, and says how long that took.
     double replay();
-    // Lets go of every sound it has started.
-    void silence();
+    // Lets go of what the benchmark itself holds: the sounds it has started and the trace so far.
+    void forget();
 
     TraceLog& trace() { return game_.trace(); }
 

@@ -15,10 +15,14 @@ DesktopGame::DesktopGame()
 }
 
 // Half-size copies of backdrops, decoded sounds and files read whole are mostly under 2 MB. In the
-// heaps they would leave holes that no trim gives back whole.
-void returnLargeBlocksToTheSystem() {
+// heaps they would leave holes that no trim gives back whole. And a heap of its own for each thread
+// that decodes would keep a part of whichever pictures it happened to take.
+void keepMemoryCompact() {
 #ifdef M_MMAP_THRESHOLD
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -30,6 +30,6 @@ private:
 };
 
 // Left alone, the allocator keeps the memory of every backdrop that it has once been given back.
-void returnLargeBlocksToTheSystem();
+void keepMemoryCompact();
 
 }  // namespace brambleden

@@ -6,7 +6,7 @@
 
 int main() {
     using namespace brambleden;
-    returnLargeBlocksToTheSystem();
+    keepMemoryCompact();
     try {
         DesktopGame().loop().run();
         return EXIT_SUCCESS;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 #include "hosts/sdl/glyph_atlas.h"
 
@@ -59,7 +59,9 @@ Bitmap thicken(const SDL_Surface& letter, double gain, int margin) {
 class SdlFont : public Font {
 public:
     SdlFont(FontHandle ruler, FontHandle painter)
-        : ruler_(std::move(ruler)), painter_(std::move(painter)) {}
+        : ruler_(std::move(ruler)), painter_(std::move(painter)) {
+        glyphs_.reserve(kUsualGlyphs);
+    }
 
     double ascent() const override { return TTF_FontAscent(ruler_.get()) / kRulerSize; }
     double lineHeight() const override { return TTF_FontLineSkip(ruler_.get()) / kRulerSize; }
@@ -75,8 +77,12 @@ public:
     }
 
     Glyph glyph(char32_t letter, const GlyphStyle& style) override {
-        const auto [entry, isNew] = glyphs_.try_emplace({letter, style});
-        if (isNew) entry->second = paint(letter, style);
+        const Key key{letter, style};
+        auto entry = std::ranges::lower_bound(glyphs_, key, {}, &Painted::first);
+        if (entry == glyphs_.end() || entry->first != key) {
+            const Glyph painted = paint(letter, style);
+            entry = glyphs_.insert(entry, {key, painted});
+        }
         return entry->second;
     }
 
@@ -101,7 +107,15 @@ private:
     FontHandle ruler_;
     FontHandle painter_;
     GlyphAtlas atlas_;
-    std::map<std::pair<char32_t, GlyphStyle>, Glyph> glyphs_;
+    // A whole game paints 100 to 600 letters in each font, counting each size apart. Room for them
+    // from the start spares the list moving, and only the part in use takes up memory.
+    static constexpr std::size_t kUsualGlyphs = 1024;
+
+    using Key = std::pair<char32_t, GlyphStyle>;
+    using Painted = std::pair<Key, Glyph>;
+    // In order, side by side: a letter a block would scatter blocks that outlive every scene
+    // among the scenes' own, and keep whole pages of memory for each.
+    std::vector<Painted> glyphs_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/graph/snapshot.h"
@@ -107,6 +108,48 @@ TEST_F(FilesTest, PicturesAreSharedWhileInUseAndPhotosAreAlwaysReadAfresh) {
     play(kFrame);
     nextStage.add<Sprite>("UI_Next.png");
     EXPECT_EQ(seen.loadedPictures.size(), 4u);
+}
+
+// Counts the blocks it hands out, so that a test sees what is still held of a resource.
+template <class T>
+struct CountingAllocator {
+    using value_type = T;
+    explicit CountingAllocator(int* blocks) : blocks(blocks) {}
+    template <class U>
+    CountingAllocator(const CountingAllocator<U>& other) : blocks(other.blocks) {}
+    T* allocate(std::size_t n) {
+        ++*blocks;
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) {
+        --*blocks;
+        std::allocator<T>().deallocate(p, n);
+    }
+    bool operator==(const CountingAllocator&) const = default;
+    int* blocks;
+};
+
+TEST_F(FilesTest, WhatNobodyHoldsIsForgottenWholeEvenWhenItsLoadingLoadedMore) {
+    // The engine, which owns the entries, goes after the test's own locals.
+    static int blocks;
+    blocks = 0;
+    const auto number = [&](int value) {
+        return std::function<std::shared_ptr<int>()>(
+            [value] { return std::allocate_shared<int>(CountingAllocator<int>(&blocks), value); });
+    };
+    // Loading the card loads its back, which may change the entries while the card is on its way.
+    auto card = assets().shared<int>("card", std::function<std::shared_ptr<int>()>([&] {
+                                         const auto back = assets().shared<int>("back", number(1));
+                                         return std::allocate_shared<int>(
+                                             CountingAllocator<int>(&blocks), *back + 1);
+                                     }));
+    EXPECT_EQ(*card, 2);
+    EXPECT_EQ(assets().shared<int>("card", number(5)), card);
+
+    card.reset();
+    const auto other = assets().shared<int>("other", number(3));
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(*assets().shared<int>("card", number(5)), 5);
 }
 
 TEST_F(FilesTest, APhotoThatCannotBeWrittenHidesTheOlderOne) {

@@ -25,6 +25,8 @@ public:
     int count(std::string_view fields, std::size_t firstLine = 0) const;
     // Every line so far without its clock, the fields separated by tabs.
     const std::vector<std::string>& lines() const { return lines_; }
+    // Lets go of the lines so far, for a caller that keeps playing long after reading them.
+    void forgetLines() { lines_ = {}; }
     int scenesBuilt() const { return scenesBuilt_; }
     // What the player has been told, which goes to standard error and not into the trace.
     const std::vector<std::string>& troubles() const { return troubles_; }
