@@ -29,7 +29,8 @@ private:
     MainLoop loop_{window_, engine_, application_};
 };
 
-// Left alone, the allocator keeps the memory of every backdrop that it has once been given back.
+// Left alone, the allocator keeps the memory of every backdrop that it has once been given back,
+// and a heap of its own for each thread that asks.
 void keepMemoryCompact();
 
 }  // namespace brambleden
