@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -41,14 +42,18 @@ std::optional<std::string> Files::readResource(const std::string& name) const {
 
 std::optional<std::string> Files::writtenFile(const std::string& name) const {
     const auto write = writes_.find(name);
-    if (write != writes_.end() && !write->second()) return std::nullopt;
+    if (write != writes_.end() && !write->second.get()) return std::nullopt;
     const auto path = writablePath(name);
     std::error_code error;
     if (!path || !fs::is_regular_file(*path, error)) return std::nullopt;
     return path;
 }
 
-void Files::noteWrite(const std::string& name, std::function<bool()> succeeded) {
+void Files::noteWrite(const std::string& name, std::shared_future<bool> succeeded) {
+    std::erase_if(writes_, [](const auto& write) {
+        return write.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+               write.second.get();
+    });
     writes_[name] = std::move(succeeded);
 }
 

@@ -1,7 +1,7 @@
 // The two folders that the game may touch. No name, whatever went into it, leads outside them.
 #pragma once
 
-#include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,13 +21,14 @@ public:
     // The path of a file in the writable folder, if it is there and its last write did not fail.
     // A write that is still going on is waited for.
     std::optional<std::string> writtenFile(const std::string& name) const;
-    // `succeeded` waits for the write. If it fails, an older file of that name counts as absent.
-    void noteWrite(const std::string& name, std::function<bool()> succeeded);
+    // If the write fails, an older file of that name counts as absent.
+    void noteWrite(const std::string& name, std::shared_future<bool> succeeded);
 
 private:
     std::string resourceFolder_;
     std::string writableFolder_;
-    std::map<std::string, std::function<bool()>> writes_;
+    // Only the writes that are going on or have failed: every photo has a name of its own.
+    std::map<std::string, std::shared_future<bool>> writes_;
 };
 
 Files& files();

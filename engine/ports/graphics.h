@@ -1,7 +1,7 @@
 // The port for pictures and drawing: the engine hands over triangles, batched by texture.
 #pragma once
 
-#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +56,8 @@ public:
     // Draws the list over black and shows it in the window.
     virtual void present(const DrawList& list) = 0;
     // Draws the list over a clear background and writes it as a PNG with straight alpha.
-    // The writing may go on after the call: what it returns waits for it and says if it went well.
-    virtual std::function<bool()> savePng(const DrawList& list, const std::string& path) = 0;
+    // The writing may go on after the call: what it returns says, once it is done, if it went well.
+    virtual std::shared_future<bool> savePng(const DrawList& list, const std::string& path) = 0;
 };
 
 }  // namespace brambleden

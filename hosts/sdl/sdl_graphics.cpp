@@ -73,14 +73,14 @@ void SdlGraphics::present(const DrawList& list) {
     SDL_RenderPresent(renderer);
 }
 
-std::function<bool()> SdlGraphics::savePng(const DrawList& list, const std::string& path) {
+std::shared_future<bool> SdlGraphics::savePng(const DrawList& list, const std::string& path) {
     const auto outcome = std::make_shared<std::promise<bool>>();
     const std::shared_future<bool> written = outcome->get_future();
     photoWriter_.post([outcome, path, bitmap = drawToBitmap(list, kClear)] {
         outcome->set_value(writePng(bitmap, path));
     });
     if (pngWork_ == PngWork::WhenNeeded) written.wait();
-    return [written] { return written.get(); };
+    return written;
 }
 
 bool SdlGraphics::saveScreen(const DrawList& list, const std::string& path) {

@@ -27,7 +27,7 @@ public:
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
     // A list that is smaller than the view is shown in its middle.
     void present(const DrawList& list) override;
-    std::function<bool()> savePng(const DrawList& list, const std::string& path) override;
+    std::shared_future<bool> savePng(const DrawList& list, const std::string& path) override;
     // Writes what present() would show.
     bool saveScreen(const DrawList& list, const std::string& path);
     // How many of the last frame's first batches were drawn from a still copy of them.

@@ -1,4 +1,6 @@
 // The store, the caches, and what becomes of files that are missing, broken or out of bounds.
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -159,6 +161,24 @@ TEST_F(FilesTest, APhotoThatCannotBeWrittenHidesTheOlderOne) {
     seen.canWritePhotos = false;
     saveSnapshot("photo.png", stage, {});
     EXPECT_FALSE(files().writtenFile("photo.png"));
+}
+
+// Each photo of a show has a name of its own, so a long game writes new names without end.
+TEST_F(FilesTest, OnlyTheFailedPhotoWritesAreKeptInMind) {
+    const auto written = [](bool succeeded) {
+        std::promise<bool> outcome;
+        outcome.set_value(succeeded);
+        return outcome.get_future().share();
+    };
+    write("old.png", "an older photo");
+    files().noteWrite("old.png", written(false));
+
+    const auto heldBefore = mallinfo2().uordblks;
+    for (int photo = 0; photo < 1000; ++photo) {
+        files().noteWrite("photo" + std::to_string(photo) + ".png", written(true));
+    }
+    EXPECT_LT(mallinfo2().uordblks - heldBefore, 10'000u);
+    EXPECT_FALSE(files().writtenFile("old.png"));
 }
 
 TEST_F(FilesTest, ParticlesOutliveTheirEmissionAndThenAreGone) {

@@ -14,6 +14,12 @@ namespace fs = std::filesystem;
 // A PNG begins with these 16 bytes, and then its width and its height.
 const std::string kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 
+std::shared_future<bool> written(bool succeeded) {
+    std::promise<bool> outcome;
+    outcome.set_value(succeeded);
+    return outcome.get_future().share();
+}
+
 struct SizedTexture : Texture {
     explicit SizedTexture(Size size) : pixels(size) {}
     Size size() const override { return pixels; }
@@ -56,13 +62,13 @@ std::shared_ptr<Texture> RecordingPorts::loadTexture(const std::string& path) {
     return std::make_shared<SizedTexture>(size);
 }
 
-std::function<bool()> RecordingPorts::savePng(const DrawList& list, const std::string& path) {
-    if (!canWritePhotos) return [] { return false; };
+std::shared_future<bool> RecordingPorts::savePng(const DrawList& list, const std::string& path) {
+    if (!canWritePhotos) return written(false);
     std::ofstream file(path, std::ios::binary);
     file << kPngStart;
     writeBigEndian(file, static_cast<int>(list.size.width));
     writeBigEndian(file, static_cast<int>(list.size.height));
-    return [written = file.good()] { return written; };
+    return written(file.good());
 }
 
 std::shared_ptr<Font> RecordingPorts::loadFont(const std::string& path) {

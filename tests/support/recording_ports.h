@@ -54,7 +54,7 @@ private:
 
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
     void present(const DrawList&) override {}
-    std::function<bool()> savePng(const DrawList& list, const std::string& path) override;
+    std::shared_future<bool> savePng(const DrawList& list, const std::string& path) override;
     std::shared_ptr<Font> loadFont(const std::string& path) override;
 
     bool play(SoundId id, const std::string& path, bool loop, float volume) override;

@@ -36,7 +36,7 @@ protected:
     }
 
     Bitmap saved() {
-        EXPECT_TRUE(graphics.savePng(list, folder / "out.png")());
+        EXPECT_TRUE(graphics.savePng(list, folder / "out.png").get());
         return decodePng(readWholeFile(folder / "out.png").value()).value();
     }
 
@@ -74,7 +74,7 @@ TEST_F(SdlGraphicsTest, AScaledAndFadedPictureIsSavedWithItsAlphaAndNoDarkFringe
     const Bitmap picture = saved();
     EXPECT_NEAR(picture.at(128, 96).a, 128, 2);
     EXPECT_EQ(picture.at(128, 192).a, 0);
-    EXPECT_FALSE(graphics.savePng(list, folder / "no/such/folder.png")());
+    EXPECT_FALSE(graphics.savePng(list, folder / "no/such/folder.png").get());
 
     // The software renderer is known to leave a fringe.
     if (!blendsPremultiplied(view.renderer())) return;
