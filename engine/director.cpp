@@ -7,6 +7,7 @@
 #include "engine/actions/playback.h"
 #include "engine/engine.h"
 #include "engine/graph/canvas.h"
+#include "engine/ports/fonts.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -131,6 +132,9 @@ void Director::tick(double seconds) {
     stack_.back()->advanceTree(seconds);
     inFrame_ = false;
     if (pendingCover_) pushScene(std::exchange(pendingCover_, nullptr));
+
+    // What is drawn from now on is wholly another scene's, and its letters are all it needs.
+    if (std::exchange(lastShown_, shownScene()) != lastShown_) ports().fonts.forgetLetters();
 }
 
 void Director::render(DrawList& list) const {

@@ -55,6 +55,8 @@ private:
     // A scene may ask for its own end, so it is kept until the next frame begins.
     std::vector<std::unique_ptr<Scene>> retired_;
     SceneFactory pendingCover_;
+    // Only compared: a scene that has gone may have left its address to another.
+    const Scene* lastShown_ = nullptr;
     Dispatcher input_;
     std::optional<Size> designSize_;
     double frameInterval_ = 1.0 / 60;

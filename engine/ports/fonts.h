@@ -42,6 +42,10 @@ public:
     virtual ~Fonts() = default;
     // Nothing when the file is absent or broken.
     virtual std::shared_ptr<Font> loadFont(const std::string& path) = 0;
+    // Lets go of the letters painted so far, and so of the textures that glyphs lead to: the
+    // fonts paint them again as they are asked for. Called between frames, when what is drawn
+    // from then on has changed wholly, so that letters no scene draws any more take up no memory.
+    virtual void forgetLetters() = 0;
 };
 
 }  // namespace brambleden

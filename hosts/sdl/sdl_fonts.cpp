@@ -56,6 +56,8 @@ Bitmap thicken(const SDL_Surface& letter, double gain, int margin) {
     return thick;
 }
 
+}  // namespace
+
 class SdlFont : public Font {
 public:
     SdlFont(FontHandle ruler, FontHandle painter)
@@ -86,6 +88,11 @@ public:
         return entry->second;
     }
 
+    void forgetLetters() {
+        glyphs_.clear();
+        atlas_ = {};
+    }
+
 private:
     Glyph paint(char32_t letter, const GlyphStyle& style) {
         TTF_Font* font = painter_.get();
@@ -107,8 +114,9 @@ private:
     FontHandle ruler_;
     FontHandle painter_;
     GlyphAtlas atlas_;
-    // A whole game paints 100 to 600 letters in each font, counting each size apart. Room for them
-    // from the start spares the list moving, and only the part in use takes up memory.
+    // Even a whole game paints at most some 600 letters in a font, counting each size apart, and a
+    // scene far fewer. Room for them from the start spares the list moving, and only the part in
+    // use takes up memory.
     static constexpr std::size_t kUsualGlyphs = 1024;
 
     using Key = std::pair<char32_t, GlyphStyle>;
@@ -117,8 +125,6 @@ private:
     // among the scenes' own, and keep whole pages of memory for each.
     std::vector<Painted> glyphs_;
 };
-
-}  // namespace
 
 SdlFonts::SdlFonts() {
     TTF_Init();
@@ -132,7 +138,16 @@ std::shared_ptr<Font> SdlFonts::loadFont(const std::string& path) {
     FontHandle ruler = openFont(path);
     FontHandle painter = openFont(path);
     if (!ruler || !painter) return nullptr;
-    return std::make_shared<SdlFont>(std::move(ruler), std::move(painter));
+    auto font = std::make_shared<SdlFont>(std::move(ruler), std::move(painter));
+    std::erase_if(fonts_, [](const auto& known) { return known.expired(); });
+    fonts_.push_back(font);
+    return font;
+}
+
+void SdlFonts::forgetLetters() {
+    for (const auto& known : fonts_) {
+        if (const auto font = known.lock()) font->forgetLetters();
+    }
 }
 
 }  // namespace brambleden

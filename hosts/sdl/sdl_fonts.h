@@ -1,9 +1,14 @@
 // Measures and paints letters with SDL_ttf.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/ports/fonts.h"
 
 namespace brambleden {
+
+class SdlFont;
 
 // It must outlive the fonts that it loads.
 class SdlFonts : public Fonts {
@@ -14,6 +19,10 @@ public:
     SdlFonts& operator=(const SdlFonts&) = delete;
 
     std::shared_ptr<Font> loadFont(const std::string& path) override;
+    void forgetLetters() override;
+
+private:
+    std::vector<std::weak_ptr<SdlFont>> fonts_;
 };
 
 }  // namespace brambleden

@@ -101,6 +101,25 @@ TEST_F(DirectorTest, ACoveredSceneIsPausedAndItsTouchEndsFirst) {
     EXPECT_NEAR(first.position().x, 60, 1e-6);
 }
 
+// Letters cost memory while they are kept and time when they are painted again.
+TEST_F(DirectorTest, LettersAreForgottenEachTimeAnotherSceneTakesTheScreenAndOnlyThen) {
+    play(1);
+    const int before = seen.lettersForgotten;
+    director().replaceScene(sceneNamed("Second"), 1);
+    play(0.45);
+    EXPECT_EQ(seen.lettersForgotten, before);
+    play(0.1);
+    EXPECT_EQ(seen.lettersForgotten, before + 1);
+    play(2);
+    EXPECT_EQ(seen.lettersForgotten, before + 1);
+
+    director().pushScene(sceneNamed("Cover"));
+    play(1);
+    director().popScene();
+    play(1);
+    EXPECT_EQ(seen.lettersForgotten, before + 3);
+}
+
 TEST_F(DirectorTest, ASceneThatEndsInTheFrameInWhichItIsCoveredStillEnds) {
     first.run(call([] { director().pushScene(sceneNamed("Cover")); }));
     first.run(call([] { director().replaceScene(sceneNamed("Next"), 0.5); }));

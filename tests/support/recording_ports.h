@@ -41,6 +41,7 @@ public:
         float volume;
     };
     std::map<SoundId, Loop> loops;  // those that play now
+    int lettersForgotten = 0;
     bool audioPaused = false;
     bool textInput = false;
 
@@ -56,6 +57,7 @@ private:
     void present(const DrawList&) override {}
     std::shared_future<bool> savePng(const DrawList& list, const std::string& path) override;
     std::shared_ptr<Font> loadFont(const std::string& path) override;
+    void forgetLetters() override { ++lettersForgotten; }
 
     bool play(SoundId id, const std::string& path, bool loop, float volume) override;
     void setVolume(SoundId id, float volume) override;

@@ -238,6 +238,14 @@ TEST_F(SdlGraphicsTest, LettersStandOnTheBaselineAndTheirOutlineSurroundsThem) {
     EXPECT_EQ(outline.area.width, body.area.width + 6);
     EXPECT_EQ(outline.texture, body.texture);
 
+    // Once forgotten, letters are painted afresh onto a new page, the first of them in its corner.
+    fonts.forgetLetters();
+    const Glyph first = font->glyph('I', {.pixels = 100});
+    const Glyph again = font->glyph('H', {.pixels = 100});
+    EXPECT_EQ(first.area, Rect(0, 0, first.area.width, first.area.height));
+    EXPECT_EQ(again.area, Rect(first.area.width, 0, body.area.width, body.area.height));
+    EXPECT_EQ(again.offset, body.offset);
+
     EXPECT_FALSE(font->glyph(' ', {.pixels = 100}).texture);
     EXPECT_FALSE(fonts.loadFont(BRAMBLEDEN_RESOURCES "/BGMusic.mp3"));
 }
