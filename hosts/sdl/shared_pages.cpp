@@ -1,6 +1,7 @@
 #include "hosts/sdl/shared_pages.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "hosts/sdl/sdl_texture.h"
@@ -30,20 +31,25 @@ double areaOf(const SDL_Rect& rect) {
 
 }  // namespace
 
-// Its free space is a set of rectangles. A picture takes the corner of the smallest that holds
-// it, and what is left of that beside and below it stays free. A picture that goes frees its own.
+// Its free space is kept as the largest rectangles that lie between the pictures on it, which may
+// overlap. A picture takes the corner of the smallest that holds it. When pictures go, the free
+// space is worked out anew from those that stay, so that the places they leave join up again.
 class SharedPage {
 public:
     explicit SharedPage(SDL_Renderer* renderer)
         : renderer_(renderer),
           texture_(smoothTexture(renderer, {kPageSide, kPageSide})),
-          free_{{0, 0, kPageSide, kPageSide}} {}
+          free_{kWholePage} {}
 
     bool isFor(SDL_Renderer* renderer) const { return texture_ && renderer == renderer_; }
     SDL_Texture* texture() const { return texture_.get(); }
 
     // The place of the frame and picture.
     std::optional<SDL_Rect> paste(const Bitmap& slot) {
+        if (std::exchange(somethingWent_, false)) {
+            free_ = {kWholePage};
+            for (const SDL_Rect& area : taken_) cutOut(area);
+        }
         const auto fits = [&](const SDL_Rect& space) {
             return space.w >= slot.width && space.h >= slot.height;
         };
@@ -54,24 +60,64 @@ public:
         }
         if (best == free_.end()) return std::nullopt;
 
-        const SDL_Rect space = *best;
-        const SDL_Rect area{space.x, space.y, slot.width, slot.height};
+        const SDL_Rect area{best->x, best->y, slot.width, slot.height};
         if (!paint(renderer_, texture_.get(), &area, slot)) return std::nullopt;
-
-        free_.erase(best);
-        const SDL_Rect beside{area.x + area.w, area.y, space.w - area.w, area.h};
-        const SDL_Rect below{space.x, area.y + area.h, space.w, space.h - area.h};
-        for (const SDL_Rect& left : {beside, below})
-            if (left.w > 0 && left.h > 0) free_.push_back(left);
+        taken_.push_back(area);
+        cutOut(area);
         return area;
     }
 
-    void release(const SDL_Rect& area) { free_.push_back(area); }
+    void release(const SDL_Rect& area) {
+        const auto place = std::ranges::find_if(
+            taken_, [&](const SDL_Rect& taken) { return taken.x == area.x && taken.y == area.y; });
+        if (place == taken_.end()) return;
+        *place = taken_.back();
+        taken_.pop_back();
+        somethingWent_ = true;
+    }
 
 private:
+    static constexpr SDL_Rect kWholePage{0, 0, kPageSide, kPageSide};
+
+    // Each free rectangle that the area overlaps gives way to the parts of it left, right, above
+    // and below the area, and of all of them only those that no other holds are kept.
+    void cutOut(const SDL_Rect& area) {
+        std::vector<SDL_Rect> pieces;
+        for (const SDL_Rect& space : free_) {
+            if (!SDL_HasIntersection(&space, &area)) {
+                pieces.push_back(space);
+                continue;
+            }
+            const int right = space.x + space.w, bottom = space.y + space.h;
+            const int areaRight = area.x + area.w, areaBottom = area.y + area.h;
+            if (area.x > space.x) pieces.push_back({space.x, space.y, area.x - space.x, space.h});
+            if (areaRight < right)
+                pieces.push_back({areaRight, space.y, right - areaRight, space.h});
+            if (area.y > space.y) pieces.push_back({space.x, space.y, space.w, area.y - space.y});
+            if (areaBottom < bottom)
+                pieces.push_back({space.x, areaBottom, space.w, bottom - areaBottom});
+        }
+        free_.clear();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto holds = [&](std::size_t j) {
+                const SDL_Rect &outer = pieces[j], &inner = pieces[i];
+                const bool same = outer.x == inner.x && outer.y == inner.y && outer.w == inner.w &&
+                                  outer.h == inner.h;
+                return j != i && (!same || j < i) && outer.x <= inner.x && outer.y <= inner.y &&
+                       outer.x + outer.w >= inner.x + inner.w &&
+                       outer.y + outer.h >= inner.y + inner.h;
+            };
+            bool isHeld = false;
+            for (std::size_t j = 0; j < pieces.size() && !isHeld; ++j) isHeld = holds(j);
+            if (!isHeld) free_.push_back(pieces[i]);
+        }
+    }
+
     SDL_Renderer* renderer_;
     TextureHandle texture_;
     std::vector<SDL_Rect> free_;
+    std::vector<SDL_Rect> taken_;
+    bool somethingWent_ = false;
 };
 
 std::optional<PlaceOnPage> PlaceOnPage::take(SDL_Renderer* renderer, const Bitmap& bitmap) {
