@@ -119,14 +119,14 @@ void SdlGraphics::draw(SDL_Renderer* renderer, const LeanList& lean, Color backg
     // Batches in a row that are drawn from the same texture in the same way are drawn at once.
     SDL_Texture* texture = nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
-    const auto drawTogether = [&] {
-        if (indices_.empty()) return;
+    const auto drawCall = [&](std::span<const SDL_Vertex> corners, std::span<const int> indices,
+                              bool cutShort) {
         texture ? SDL_SetTextureBlendMode(texture, mode)
                 : SDL_SetRenderDrawBlendMode(renderer, mode);
-        SDL_RenderGeometry(renderer, texture, corners_.data(), static_cast<int>(corners_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-        corners_.clear();
-        indices_.clear();
+        SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        // SDL would join the next call to this one, which is drawn in the same way.
+        if (cutShort) SDL_RenderFlush(renderer);
     };
 
     // Pictures new to the renderer go to it first: a shared texture that the frame already draws
@@ -147,24 +147,24 @@ void SdlGraphics::draw(SDL_Renderer* renderer, const LeanList& lean, Color backg
                                         : premultiplies      ? premultiplied(batch.blend)
                                                              : straight(batch.blend);
         if (upload.texture != texture || batchMode != mode) {
-            drawTogether();
+            calls_.drawGathered(drawCall);
             texture = upload.texture;
             mode = batchMode;
         }
 
-        const int first = static_cast<int>(corners_.size());
-        for (const auto& [x, y, color, u, v] :
-             std::span(&list.vertices[batch.firstVertex], batch.vertexCount)) {
+        const auto vertices = std::span(&list.vertices[batch.firstVertex], batch.vertexCount);
+        const auto corner = [&](int number) {
+            const auto [x, y, color, u, v] = vertices[number];
             const auto [r, g, b, a] = premultiplies ? premultiplied(color, batch.blend) : color;
             // SDL refuses a whole batch for one corner that rounding has put off the picture.
-            corners_.push_back({{x, y},
-                                {r, g, b, a},
-                                upload.at(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f))});
-        }
-        for (const int index : std::span(&list.indices[batch.firstIndex], batch.indexCount))
-            indices_.push_back(first + index);
+            return SDL_Vertex{{x, y},
+                              {r, g, b, a},
+                              upload.at(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f))};
+        };
+        calls_.add(batch.vertexCount, std::span(&list.indices[batch.firstIndex], batch.indexCount),
+                   corner, drawCall);
     }
-    drawTogether();
+    calls_.drawGathered(drawCall);
 }
 
 }  // namespace brambleden

@@ -5,6 +5,7 @@
 
 #include "engine/ports/graphics.h"
 #include "hosts/sdl/bitmap.h"
+#include "hosts/sdl/geometry_calls.h"
 #include "hosts/sdl/shared_pages.h"
 #include "hosts/sdl/still_backdrop.h"
 #include "hosts/sdl/worker.h"
@@ -41,8 +42,7 @@ private:
 
     SdlView& view_;
     PngWork pngWork_;
-    std::vector<SDL_Vertex> corners_;
-    std::vector<int> indices_;
+    GeometryCalls calls_;
     std::vector<Upload> uploads_;
     StillBackdrop still_;
     Worker decoder_;

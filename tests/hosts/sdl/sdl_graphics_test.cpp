@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/files.h"
@@ -126,6 +127,34 @@ TEST_F(SdlGraphicsTest, TrianglesWhollyBehindSomethingSolidAreLeftOutAndTheRestA
     for (const auto& [x, y] : {std::pair{128, 162}, {110, 164}, {146, 164}, {128, 200}})
         EXPECT_EQ(picture.at(x, y).r, 255) << x << ", " << y;
     EXPECT_EQ(picture.at(128, 156).b, 255);
+}
+
+TEST_F(SdlGraphicsTest, ThousandsOfTrianglesInARowAreAllDrawnWhereTheyBelong) {
+    Bitmap white(4, 4);
+    std::ranges::fill(white.pixels, Bitmap::Pixel{255, 255, 255, 255});
+    const auto texture = load(*encodePng(white));
+    // A square of 4 x 4 pixels in each cell of a grid of 64 x 64: many more corners than one
+    // call takes. Its colour tells its column.
+    constexpr std::array<Color, 3> kColumns{Color{255, 0, 0}, Color{0, 255, 0}, Color{0, 0, 255}};
+    for (int row = 0; row < 64; ++row) {
+        for (int column = 0; column < 64; ++column) {
+            canvas.drawQuad(stretchOver(kTarget, kTarget),
+                            {static_cast<float>(column * 4), static_cast<float>(row * 4), 4, 4},
+                            {texture.get(), kColumns[column % 3]}, {0, 0, 4, 4});
+        }
+    }
+    ASSERT_GT(list.indices.size(), 4 * GeometryCalls::kMostCorners);
+
+    const Bitmap picture = saved();
+    for (int y = 0; y < 256; y += 4) {
+        for (int x = 0; x < 256; x += 4) {
+            const Color expected = kColumns[x / 4 % 3];
+            for (const auto& [dx, dy] : {std::pair{1, 2}, {2, 1}}) {
+                const Bitmap::Pixel pixel = picture.at(x + dx, y + dy);
+                ASSERT_EQ((Color{pixel.r, pixel.g, pixel.b, pixel.a}), expected) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(SdlGraphicsTest, ThinLinesSurviveWhenAPictureIsDrawnVerySmall) {
