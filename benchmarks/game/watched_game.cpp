@@ -41,7 +41,9 @@ void WatchedGame::startNewSounds() {
 
 double WatchedGame::show() {
     restSinceLastDraw();
+    // The autoplayer's touches come another way, and what the window is told would pile up.
     SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     shown_ = &engine_->render();
     ports().graphics.present(*shown_);
     return sinceDrawn_.milliseconds();
