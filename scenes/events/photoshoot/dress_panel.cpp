@@ -18,14 +18,30 @@ Vec2 raised(double x) {
     return nearBottom(x, 75);
 }
 
+// Raised, the drawer lies over the category buttons: whatever lands on it, between its tiles too,
+// is the drawer's, and the player closes it to change category.
+class Drawer : public Sprite {
+public:
+    explicit Drawer(const std::string& picture) : Sprite(picture) { listen(); }
+
+protected:
+    TouchReply onTouchBegan(const Touch& touch) override {
+        return isTouchableAt(touch.location) ? TouchReply::Swallow : TouchReply::Ignore;
+    }
+};
+
+Sprite& addDrawer(Node& scene) {
+    Sprite& drawer = scene.add<Drawer>(kRampWardrobe.panel);
+    drawer.setPosition(lowered(384));
+    drawer.setZ(1);
+    drawer.setRotation(90);
+    return drawer;
+}
+
 }  // namespace
 
 DressPanel::DressPanel(SceneFrame& scene, Figure& heroine, std::function<bool()> answers)
-    : scene_(scene),
-      heroine_(heroine),
-      answers_(std::move(answers)),
-      panel_(Gen.GetSprite(scene, 1, kRampWardrobe.panel, lowered(384), 1)) {
-    panel_.setRotation(90);
+    : scene_(scene), heroine_(heroine), answers_(std::move(answers)), panel_(addDrawer(scene)) {
     Button& closeButton = panel_.add<Button>("FrameClose.png");
     closeButton.setPosition({35, 635});
     closeButton.onTap([this] { scrollBtnEvent([&] { close(); }); });
@@ -41,8 +57,6 @@ void DressPanel::addShelf(int category, const char* buttonPicture, double button
     ItemList& list = panel_.add<ItemList>(kRampWardrobe, category, Listing::OwnedItemList, onItem);
     list.turnItems(-90);
     for (const auto& tile : list.content().children()) tile->setScale(kTileScale);
-    // A list too short to scroll lets taps beside its items through to the category buttons.
-    list.setTouchEnabled(list.content().size().height > list.size().height);
 
     Button& button = scene_.add<Button>(buttonPicture);
     button.setPosition(lowered(buttonX));

@@ -276,6 +276,9 @@ TEST_F(PhotoshootTest, DressPanelOffersWhatSheOwnsAndNeverClimbs) {
     EXPECT_TRUE(wears("D_11"));
     EXPECT_FALSE(wears("D_0"));
 
+    tapAndRest(placeOf("FrameClose.png"));
+    EXPECT_THAT(panel.position(), IsAbout(Vec2{384, -305}));
+
     tapAndRest(kSandals);
     EXPECT_THAT(panel.position(), IsAbout(Vec2{384, -55}));
     EXPECT_FALSE(drawn("DressPnlBtn1211.png"));
@@ -283,10 +286,29 @@ TEST_F(PhotoshootTest, DressPanelOffersWhatSheOwnsAndNeverClimbs) {
     EXPECT_TRUE(wears("Shoes_l_3_f"));
 
     tapAndRest(placeOf("FrameClose.png"));
-    EXPECT_THAT(panel.position(), IsAbout(Vec2{384, -305}));
     EXPECT_EQ(set().picture(), "PhotoBGB15.png");
     EXPECT_THAT(DRESS_SEL, testing::Each(0));
     EXPECT_THAT(seen.saves, IsEmpty());
+}
+
+// The sandal button lies under the raised panel, and with one dress bought most of the list is
+// bare.
+TEST_F(PhotoshootTest, RaisedDressPanelKeepsEveryTouchThatLandsOnIt) {
+    for (const ShopItem item : {ShopItem{1, 2, 11}, {1, 6, 3}}) buy(item, 0);
+    startShooting(SceneId::Photoshoot);
+    tap(kDresses);
+    play(1.1);
+    const Vec2 dress = drawn("DressPnlBtn1211.png")->positionIn(layer());
+    const std::string backdrop = set().picture();
+
+    for (const Vec2 point : {kSandals, dress - Vec2{250, 0}, dress + Vec2{0, 120}}) {
+        tap(point);
+        play(1.1);
+        EXPECT_TRUE(drawn("DressPnlBtn1211.png")) << testing::PrintToString(point);
+        EXPECT_FALSE(drawn("DressPnlBtn163.png")) << testing::PrintToString(point);
+        EXPECT_EQ(set().picture(), backdrop) << testing::PrintToString(point);
+    }
+    EXPECT_FALSE(wears("D_11"));
 }
 
 TEST(PhotoshootPlaytest, AutoplayerFillsTheAlbum) {
