@@ -16,11 +16,12 @@ std::string photoName() {
 }
 
 // A tall screen squashes the scene, and would squash the preview once more. So the photo is taken
-// in true proportions, from just far enough back for the frame to show a girl from head to toe.
+// in true proportions, with the stage filling it from edge to edge, and a little below the middle,
+// where the girls stand.
 Transform viewfinder() {
-    constexpr double kZoom = 0.94;
+    const double zoom = director().visibleSize().width / (2 * designCentre().x);
     const Vec2 aim = designCentre() - Vec2{0, 62};
-    return Transform::shift(director().visibleSize().centre()) * Transform::scaling(kZoom, kZoom) *
+    return Transform::shift(director().visibleSize().centre()) * Transform::scaling(zoom, zoom) *
            Transform::shift(-aim);
 }
 

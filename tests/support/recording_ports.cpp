@@ -64,6 +64,7 @@ std::shared_ptr<Texture> RecordingPorts::loadTexture(const std::string& path) {
 
 std::shared_future<bool> RecordingPorts::savePng(const DrawList& list, const std::string& path) {
     if (!canWritePhotos) return written(false);
+    lastPhoto = list;
     std::ofstream file(path, std::ios::binary);
     file << kPngStart;
     writeBigEndian(file, static_cast<int>(list.size.width));

@@ -35,6 +35,8 @@ public:
     std::vector<std::string> misses;
     std::vector<std::string> troubles;
     std::vector<std::string> loadedPictures;
+    // The last picture written, as it was drawn.
+    DrawList lastPhoto;
 
     struct Loop {
         std::string name;

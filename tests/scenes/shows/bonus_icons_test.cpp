@@ -79,6 +79,22 @@ TEST_F(BonusIconsTest, ACameraShowsANumberedPhotoUnderTheVeilForAMoment) {
     EXPECT_TRUE(show_.veil.isDown());
 }
 
+// The tall screen's squash is left out of the photo, yet the stage fills it from side to side.
+TEST_F(BonusIconsTest, APhotoShowsTheStageFromEdgeToEdge) {
+    show_.allowPhotos();
+    catchNext(kCamera);
+    play(1);
+    const DrawList& photo = seen.lastPhoto;
+    ASSERT_FALSE(photo.vertices.empty());
+    const auto [left, right] = std::ranges::minmax(photo.vertices, {}, &Vertex::x);
+    const auto [bottom, top] = std::ranges::minmax(photo.vertices, {}, &Vertex::y);
+    EXPECT_LE(left.x, 0);
+    EXPECT_GE(right.x, photo.size.width);
+    EXPECT_LE(bottom.y, 0);
+    EXPECT_GE(top.y, photo.size.height);
+    EXPECT_EQ(photo.size, (Size{768, 1024}));
+}
+
 TEST_F(BonusIconsTest, APhotoThatCannotBeWrittenNeverShowsAnOlderOne) {
     show_.allowPhotos();
     catchNext(kCamera);
