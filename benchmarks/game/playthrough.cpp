@@ -20,6 +20,9 @@ constexpr char kBackToTheStart[] = "set Round1 1\n set Round2 -1\n open LevelScr
 
 constexpr double kLongestBuild = 150;
 constexpr double kMostMemory = 300;
+// Where the allocator happens to put the same blocks moves the second reading by a page or so a
+// hundred; growth that goes on from one playthrough to the next would show as more.
+constexpr double kMostGrowth = 0.005;
 constexpr double kLeastSpeed = 200;
 
 // Draws each fade as a player would see it, and a frame now and then in between.
@@ -116,7 +119,7 @@ void measureScenesAndMemory() {
     log.print();
     reportAtMost("peak memory", megabytesOf("VmHWM:"), kMostMemory, "MB");
     reportAtMost("memory after one playthrough", resident[0], kMostMemory, "MB");
-    reportAtMost("memory after a second", resident[1], resident[0], "MB");
+    reportAtMost("memory after a second", resident[1], resident[0] * (1 + kMostGrowth), "MB");
 }
 
 void measureHeadlessSpeed() {
