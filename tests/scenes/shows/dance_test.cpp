@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "app/look/slots.h"
@@ -9,6 +10,8 @@ namespace brambleden {
 namespace {
 
 constexpr char kTune[] = "DanceSnd5.mp3";
+// An icon rises from below the stage to above it in ten seconds.
+constexpr double kIconSpeed = 166;
 
 class DanceTest : public GameTest {
 protected:
@@ -68,6 +71,19 @@ protected:
     }
 
     void tapPad(int pad) { tapOn(format("Dance2BeatTap1%i.png", pad)); }
+
+    // A coin, camera or penalty on its way up the middle of the stage, clear of the controls.
+    Sprite* iconMidStage() {
+        Sprite* found = nullptr;
+        layer().forEachVisible([&](Node& node) {
+            auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->picture().starts_with("HTPTap") && sprite->opacity() > 0 &&
+                sprite->position().y > 400 && sprite->position().y < 900) {
+                found = sprite;
+            }
+        });
+        return found;
+    }
 };
 
 TEST_F(DanceTest, AMissingDressOrSandalEndsTheShowBeforeTheRules) {
@@ -167,6 +183,32 @@ TEST_F(DanceTest, APhotoInTheLastSecondLeavesThePopupAlive) {
         answer("FailedPopLvl.png");
         play(0.6);
         EXPECT_EQ(sceneName(), "LevelScreen");
+    }
+}
+
+TEST_F(DanceTest, AnIconTappedWhileTheClockShowsNothingLeftRisesOnUntaken) {
+    for (const SceneId show : {SceneId::DanceView, SceneId::DanceView2}) {
+        startDancing(show);
+        playUntil([&] { return std::ranges::count(texts(), "00:00") > 0; }, 125);
+        // One sets off every three seconds and crosses that stretch in three.
+        Sprite* icon = iconMidStage();
+        ASSERT_TRUE(icon);
+        const Vec2 tapped = icon->position();
+        const int coins = totalCoin();
+        forget();
+        tap(tapped);
+        play(0.5);
+        EXPECT_EQ(icon->position().x, tapped.x);
+        EXPECT_NEAR(icon->position().y, tapped.y + (0.5 + 2 * kFrame) * kIconSpeed, 1)
+            << "it has stopped";
+
+        playUntilHeard("TImeUps.mp3", 1);
+        play(1);
+        EXPECT_EQ(totalCoin(), coins);
+        for (const char* sound :
+             {"CoinAdd.mp3", "CoinParSnd.mp3", "CoinSub.mp3", "CameraSound.mp3"}) {
+            EXPECT_THAT(seen.sounds, Not(Contains(sound)));
+        }
     }
 }
 
