@@ -92,6 +92,70 @@ TEST_F(RoomTest, AtTimeUpTheWardrobeLeavesTheBoardHoldsAndNextStays) {
     }
 }
 
+// The shop is left open on a dress's confirm box until the time is up.
+TEST_F(RoomTest, AtTimeUpOnlyTheRampRoomsShopGoesOnSellingButEveryShopCanBeAnswered) {
+    struct Row {
+        SceneId room;
+        bool hasCurtains;
+        bool isRamp;
+        const char* answer;
+    };
+    const auto heardTap = [&] { return std::ranges::count(seen.sounds, "Tap Button.mp3") > 0; };
+    // Each room's first dress is bought only after the room before has left it unbought.
+    for (const Row& row : {Row{SceneId::DressUpD, false, false, "TabPopBuyNo.png"},
+                           Row{SceneId::DressUpD2, true, false, "TabPopBuyYes.png"},
+                           Row{SceneId::DressUpR, false, true, "TabPopBuyNo.png"},
+                           Row{SceneId::DressUpR2, true, true, "TabPopBuyYes.png"}}) {
+        const int tab = row.isRamp ? 1 : 2;
+        const int dresses = row.isRamp ? 2 : 1;
+        const std::string card = format("TabPopItem%i%i.png", tab, dresses);
+        const auto dress = [&](int item) {
+            return format("TabPopItem%i%iP%i.png", tab, dresses, item);
+        };
+        const int coins = totalCoin();
+        open(row.room);
+        SCOPED_TRACE(sceneName());
+        if (row.hasCurtains) closeCurtains();
+        playUntilDrawn("UI_Next.png");
+        play(0.1);
+        press(format(row.isRamp ? "DressPnlBtn1%i.png" : "DressPnlBtn2%i.png", dresses));
+        press(format(row.isRamp ? "DressPnlBtn1%i1.png" : "DressPenalBtn2%i1.png", dresses));
+        press(card);
+        press(dress(1));
+        ASSERT_TRUE(drawn("TabPopBuyYes.png"));
+        playUntilHeard("TImeUps.mp3");
+        forget();
+
+        press(row.answer);
+        EXPECT_FALSE(drawn("TabPopBuyYes.png"));
+        std::vector<std::string> saves;
+        if (row.answer == std::string("TabPopBuyYes.png")) {
+            saves = {format("TotalCoin %i", coins - 120), format("Buy%i%i1 true", tab, dresses)};
+        }
+        EXPECT_EQ(seen.saves, saves);
+
+        forget();
+        press(dress(2));
+        EXPECT_EQ(heardTap(), row.isRamp);
+        EXPECT_EQ(drawn("TabPopBuyYes.png") != nullptr, row.isRamp);
+        if (row.isRamp) press("TabPopBuyNo.png");
+
+        forget();
+        press("TabPopBack.png");
+        EXPECT_TRUE(heardTap());
+        EXPECT_FALSE(drawn(dress(1)));
+        forget();
+        press(card);
+        EXPECT_EQ(heardTap(), row.isRamp);
+        EXPECT_EQ(drawn(dress(1)) != nullptr, row.isRamp);
+
+        forget();
+        press("TabPopClose.png");
+        EXPECT_FALSE(drawn("TabPop.png"));
+        EXPECT_THAT(seen.sounds, testing::IsSupersetOf({"Tap Button.mp3", "ZoomOut1.mp3"}));
+    }
+}
+
 TEST_F(RoomTest, TheCurtainsCloseInOrder) {
     open(SceneId::DressUpR2);
     EXPECT_NEAR(playUntil([&] { return hint().has_value(); }), 7.52, 0.1);
