@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "app/kit/rub_meter.h"
 #include "tests/support/game_test.h"
@@ -185,6 +186,92 @@ TEST(SalonPlaytest, EveryTreatmentCanBeFinishedAndPaysForEachStep) {
         EXPECT_TRUE(game.run(script));
         EXPECT_EQ(game.trace().count("sound CoinParSnd.mp3"), rewards);
         EXPECT_EQ(game.trace().count("missing"), 0);
+    }
+}
+
+MATCHER(AtOnePlace, "") {
+    return (std::get<0>(arg) - std::get<1>(arg)).length() < 0.01;
+}
+
+// Where the old polish is still on, nail by nail, the first limb first. The rough edges that the
+// file takes off have longer names; the polish that flies off a nail is gone within half a second.
+std::vector<Vec2> unpaintedNails(const std::string& limb) {
+    std::vector<Vec2> places;
+    for (const Seen& nail : Glance::take().sprites(limb + "Nail*.png")) {
+        if (nail.name.size() == limb.size() + 9) places.push_back(nail.position);
+    }
+    return places;
+}
+
+TEST(SalonPlaytest, TheNailsArePaintedInTurnATapAtATimeAndOnlyTheFeetAreFiled) {
+    const struct {
+        int leg;
+        const char* limb;
+        int stepsBeforePolish;
+        bool isFiled;
+    } kLegs[] = {{3, "Body1", 7, true}, {4, "Body2", 6, false}};
+    for (const auto& leg : kLegs) {
+        SCOPED_TRACE(leg.limb);
+        std::set<std::string> filing;
+        Playtest game({.afterFrame = [&](Engine&) {
+            const Glance glance = Glance::take();
+            for (const char* part : {"BodyToolP5.png", "BodyToolU5*", "*NailD*"}) {
+                for (const Seen& thing : glance.sprites(part)) filing.insert(thing.name);
+            }
+        }});
+        const auto waitForHint = [&] {
+            for (int frames = 0; !Glance::take().sprite("Indication.png"); ++frames) {
+                ASSERT_LT(frames, 120);
+                game.frame();
+            }
+        };
+        const auto tap = [&](Vec2 point) {
+            game.touchDown(point);
+            game.frame();
+            game.touchUp();
+            game.frame();
+        };
+        const auto brush = [] { return Glance::take().sprite("BodyToolU6*").value().centre(); };
+
+        ASSERT_TRUE(game.run(format("set RSCENENO %i\n open SpaView2", leg.leg)));
+        for (int step = 1; step <= leg.stepsBeforePolish; ++step) {
+            ASSERT_TRUE(game.autoplayer().playUntil("sound CoinParSnd.mp3", 60)) << step;
+        }
+        if (leg.isFiled) {
+            EXPECT_THAT(filing, testing::IsSupersetOf(
+                                    {"BodyToolP5.png", "BodyToolU51.png", "Body1NailD1.png"}));
+        } else {
+            EXPECT_THAT(filing, IsEmpty());
+        }
+
+        // The brush is carried to the first nail. Its bristles are 25 and 60 beyond the finger.
+        waitForHint();
+        const std::vector<Vec2> nails = unpaintedNails(leg.limb);
+        ASSERT_EQ(nails.size(), 10u);
+        const Vec2 polish = Glance::take().sprite("BodyToolP6.png")->centre();
+        game.touchDown(polish);
+        for (int move = 1; move <= 20; ++move) {
+            game.touchMove(mix(polish, nails[0] - Vec2{25, 60}, move / 20.0));
+            game.frame();
+        }
+        game.touchUp();
+
+        for (std::size_t painted = 1; painted <= nails.size(); ++painted) {
+            SCOPED_TRACE(painted);
+            waitForHint();
+            const std::size_t linesBefore = game.trace().lines().size();
+            const Vec2 resting = brush();
+            tap(resting);
+            game.wait(0.5);
+            const Vec2 moving = brush();
+            EXPECT_GT((moving - resting).length(), 1);
+            tap(moving);
+            game.wait(0.6);
+            EXPECT_EQ(game.trace().count("sound Tap Button.mp3", linesBefore), 1);
+            EXPECT_THAT(unpaintedNails(leg.limb),
+                        testing::Pointwise(AtOnePlace(),
+                                           std::vector(nails.begin() + painted, nails.end())));
+        }
     }
 }
 
