@@ -6,13 +6,13 @@
 namespace brambleden {
 namespace {
 
-constexpr double kMargin = 6;
+constexpr double kMargin = 20;
 constexpr double kCaretWidth = 2;
 constexpr double kCaretPeriod = 1;
 constexpr Color kPlaceholderGrey{150, 150, 150};
 
 double fontSizeFor(Size box) {
-    return std::min(box.height * 0.75, 28.0);
+    return std::min(box.height * 0.75, 24.0);
 }
 
 }  // namespace

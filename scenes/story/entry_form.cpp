@@ -9,6 +9,10 @@ using CustomDropDownListBox::DropDownList;
 using enum TextField::InputMode;
 
 constexpr int kDisabledOpacity = 100;
+constexpr Size kPickerBox{200, 30};
+// The pictures draw a picker's arrow at the right end of its box and an outline round it; the
+// prompt and the chosen name keep inside, left of the arrow, and shrink to fit whole.
+constexpr Rect kPromptArea{10, 3, 160, 24};
 constexpr char kGate[] = "SubmitBtnUpdate";
 
 struct NameChoice {
@@ -63,6 +67,7 @@ const FormLayout kLaptopForm{
     .boxes = kLaptopBoxes,
     .pickers = {{{135, 630}, {415, 630}}},
     .pickerRow = {210, 25},
+    .pickerPicture = "CmnLaptopP2Picker.png",
     .names = {{{238, 435}, {519, 435}}},
     .nameSize = {210, 25},
 };
@@ -87,8 +92,16 @@ void EntryForm::addBox(const FormBox& box) {
 
 void EntryForm::addNameChoice(int slot, const FormLayout& layout) {
     const NameChoice& choice = kNameChoices[slot];
-    auto picker = DropDownList::Create(std::make_unique<Label>(choice.prompt, kSystemFont, 24),
-                                       {200, 30}, layout.pickerRow, slot);
+    auto label = std::make_unique<Label>(choice.prompt, kSystemFont, 24);
+    Label& prompt = *label;
+    prompt.setBox(kPromptArea.size());
+    prompt.setAlignment(Align::Centre, Align::Centre);
+    auto picker = DropDownList::Create(std::move(label), kPickerBox, layout.pickerRow, slot);
+    // The picker centres it in the whole box, under the arrow's end.
+    prompt.setPosition(kPromptArea.centre());
+    if (layout.pickerPicture) {
+        Gen.GetSprite(*picker, 1, layout.pickerPicture, picker->centre(), -1);
+    }
     for (const char* name : choice.options) {
         picker->AddLabel(std::make_unique<Label>(name, kSystemFont, 22));
     }

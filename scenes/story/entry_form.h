@@ -27,6 +27,9 @@ struct FormLayout {
     std::span<const FormBox> boxes;
     std::array<Vec2, 2> pickers;
     Size pickerRow;
+    // Drawn under each picker and hidden with it, where the chosen names stand elsewhere than the
+    // pickers; none where the form's picture draws them.
+    const char* pickerPicture = nullptr;
     // Where the chosen names stand after Submit.
     std::array<Vec2, 2> names;
     Size nameSize;

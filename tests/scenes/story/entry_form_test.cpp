@@ -1,7 +1,16 @@
+#include "scenes/story/entry_form.h"
+#include "app/drop_down_list.h"
+#include "engine/assets.h"
+#include "engine/files.h"
+#include "engine/ports/fonts.h"
+#include "engine/widgets/text_field.h"
+#include "hosts/sdl/bitmap.h"
 #include "tests/scenes/story/story_test.h"
 
 namespace brambleden {
 namespace {
+
+using CustomDropDownListBox::DropDownList;
 
 constexpr Vec2 kFirstName{235, 685};
 constexpr Vec2 kLastName{530, 685};
@@ -46,7 +55,106 @@ protected:
     }
 
     bool canSubmit() const { return drawn(kSubmit)->opacity() == 255; }
+
+    void openApplication() {
+        open(SceneId::R2Story1, 5);
+        for (const Vec2 step : {Vec2{250, 490}, {245, 215}, {213, 268}, {660, 345}, {550, 650}}) {
+            followHint(step);
+        }
+        followHint({530, 480});
+    }
 };
+
+// What is drawn at a point of the scene, as the picture's file has it.
+class Drawing {
+public:
+    // The topmost picture there.
+    Drawing(Node& scene, Vec2 point) : scene_(scene) {
+        scene.forEachVisible([&](Node& node) {
+            auto* sprite = dynamic_cast<Sprite*>(&node);
+            const bool isThere = sprite && Rect{{}, node.size()}.contains(pixelOf(node, point));
+            if (isThere && sprite->opacity() > 0) sprite_ = sprite;
+        });
+        picture_ = *decodePng(*files().readResource(sprite_->picture()));
+    }
+
+    // The face of a field, and the page around it, are pale; an outline or an arrow is not.
+    bool isPale(Vec2 point) const {
+        const Vec2 pixel = pixelOf(*sprite_, point);
+        if (!Rect{1, 1, picture_.width - 2.0, picture_.height - 2.0}.contains(pixel)) return false;
+        const Bitmap::Pixel colour = picture_.at(pixel.x, picture_.height - pixel.y);
+        return colour.r + colour.g + colour.b > 3 * 200;
+    }
+
+    // How far the face reaches from the point that way before a line is drawn.
+    double reach(Vec2 from, Vec2 way) const {
+        double distance = 0;
+        while (distance < 1000 && isPale(from + way * distance)) distance += 0.5;
+        return distance;
+    }
+
+    // Every letter, across the middle of its line, stands on the face.
+    bool bears(const Label& label) const {
+        const double em = label.layout().fontSize;
+        Font& font = *assets().font(kSystemFont);
+        return std::ranges::all_of(label.layout().letters, [&](const TextLayout::Letter& letter) {
+            return std::ranges::all_of(std::array{0.0, font.advance(letter.code)}, [&](double x) {
+                return isPale(scene_.fromWorld(label.toWorld(letter.pen + Vec2{x, 0.1} * em))) &&
+                       isPale(scene_.fromWorld(label.toWorld(letter.pen + Vec2{x, 0.6} * em)));
+            });
+        });
+    }
+
+private:
+    Vec2 pixelOf(const Node& node, Vec2 point) const {
+        return node.fromWorld(scene_.toWorld(point));
+    }
+
+    Node& scene_;
+    Sprite* sprite_ = nullptr;
+    Bitmap picture_;
+};
+
+// Where a node stands in the scene.
+Rect areaOf(const Node& scene, const Node& node) {
+    const auto place = [&](Vec2 corner) { return scene.fromWorld(node.toWorld(corner)); };
+    return Rect::enclosing({place({0, 0}), place({node.size().width, node.size().height})});
+}
+
+// Just inside the outline drawn round the middle of the area, on each side. The row across is
+// clear of a picker's arrow, which stands on the middle one.
+std::vector<Vec2> endsDrawnRound(const Drawing& drawing, const Rect& area) {
+    const Vec2 row = area.centre() + Vec2{0, area.height / 4};
+    std::vector<Vec2> ends;
+    for (const Vec2 way : {Vec2{-1, 0}, {1, 0}}) {
+        ends.push_back(row + way * (drawing.reach(row, way) - 1));
+    }
+    for (const Vec2 way : {Vec2{0, 1}, {0, -1}}) {
+        ends.push_back(area.centre() + way * (drawing.reach(area.centre(), way) - 1));
+    }
+    return ends;
+}
+
+// The children of that kind that are shown.
+template <class Kind>
+std::vector<Kind*> shownChildren(const Node& parent) {
+    std::vector<Kind*> found;
+    for (const auto& child : parent.children()) {
+        if (auto* kind = dynamic_cast<Kind*>(child.get()); kind && kind->isVisible()) {
+            found.push_back(kind);
+        }
+    }
+    return found;
+}
+
+// The first text shown in it: a field's placeholder, or what a picker says.
+Label& firstLabelIn(Node& node) {
+    Label* first = nullptr;
+    node.forEachVisible([&](Node& inside) {
+        if (!first) first = dynamic_cast<Label*>(&inside);
+    });
+    return *first;
+}
 
 TEST_F(EntryFormTest, SubmitNeedsBothNamesAndTheCollege) {
     openForm();
@@ -125,6 +233,46 @@ TEST_F(EntryFormTest, HiddenPickersAndBoxesTakeNoTouches) {
     followHint({290, 435});
     play(1);
     EXPECT_THAT(texts(), Not(Contains("Daisy")));
+}
+
+// A tap anywhere on a drawn field or picker must reach it, and what it says must stand on it.
+TEST_F(EntryFormTest, EveryFieldAndPickerTakesATapAtEachEndOfItsDrawing) {
+    constexpr Vec2 kAside{20, 20};
+    for (const bool onTheLaptop : {false, true}) {
+        SCOPED_TRACE(onTheLaptop ? "the laptop's page" : "the tablet");
+        onTheLaptop ? openApplication() : openForm();
+        const EntryForm& form = *shownChildren<EntryForm>(layer()).at(0);
+        const std::vector<TextField*> fields = shownChildren<TextField>(form);
+        ASSERT_THAT(fields, Not(IsEmpty()));
+        for (TextField* field : fields) {
+            const Label& placeholder = firstLabelIn(*field);
+            SCOPED_TRACE(placeholder.text());
+            const Drawing drawing(layer(), areaOf(layer(), *field).centre());
+            EXPECT_TRUE(drawing.bears(placeholder));
+            for (const Vec2 end : endsDrawnRound(drawing, areaOf(layer(), *field))) {
+                tap(end);
+                EXPECT_TRUE(seen.textInput) << testing::PrintToString(end);
+            }
+        }
+
+        const std::vector<DropDownList*> pickers = shownChildren<DropDownList>(layer());
+        ASSERT_EQ(pickers.size(), 2);
+        for (const auto& [picker, firstOption] :
+             {std::pair{pickers[0], "Daisy"}, {pickers[1], "Walker"}}) {
+            SCOPED_TRACE(firstOption);
+            const Drawing drawing(layer(), areaOf(layer(), *picker).centre());
+            EXPECT_TRUE(drawing.bears(firstLabelIn(*picker)));
+            for (const Vec2 end : endsDrawnRound(drawing, areaOf(layer(), *picker))) {
+                tap(end);
+                EXPECT_THAT(texts(), Contains(firstOption)) << testing::PrintToString(end);
+                tap(kAside);
+            }
+            for (const int option : {0, 1, 2, 3, 4}) {
+                picker->SetSelectedIndex(option);
+                EXPECT_TRUE(drawing.bears(firstLabelIn(*picker))) << picker->GetString();
+            }
+        }
+    }
 }
 
 }  // namespace
