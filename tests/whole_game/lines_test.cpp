@@ -7,13 +7,11 @@
 
 #include "app/kit/chain_board.h"
 #include "app/kit/speech_bubble.h"
-#include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/graph/label.h"
-#include "engine/ports/fonts.h"
-#include "hosts/sdl/bitmap.h"
 #include "hosts/sdl/mixer.h"
+#include "tests/support/paper.h"
 #include "tests/support/whole_game.h"
 
 namespace brambleden {
@@ -41,34 +39,20 @@ double lengthOf(const std::string& clip) {
     return sound->alen / (2.0 * sizeof(float) * Mixer::kSampleRate);
 }
 
-// The corners of every letter, from its descender to a capital's height, in the label's space.
+// From its descender to a capital's height.
 std::vector<Vec2> cornersOfLetters(const Label& label) {
-    const double em = label.layout().fontSize;
-    Font& font = *assets().font(kHandFont);
-    std::vector<Vec2> corners;
-    for (const TextLayout::Letter& letter : label.layout().letters) {
-        for (const double x : {0.0, font.advance(letter.code)}) {
-            for (const double y : {-0.2, 0.7}) corners.push_back(letter.pen + Vec2{x, y} * em);
-        }
-    }
-    return corners;
+    return cornersOfLetters(label, kHandFont, -0.2, 0.7);
 }
 
 // Whether every letter stands on the pale inside of the picture.
 bool liesOnPaper(const Label& label, const Sprite& box) {
-    const Bitmap picture = *decodePng(*files().readResource(box.picture()));
-    return std::ranges::all_of(cornersOfLetters(label), [&](Vec2 corner) {
-        const Vec2 point = label.transform()(corner);
-        if (!Rect{1, 1, picture.width - 2.0, picture.height - 2.0}.contains(point)) return false;
-        const Bitmap::Pixel pixel = picture.at(point.x, picture.height - point.y);
-        return pixel.r + pixel.g + pixel.b > 3 * 190;
-    });
+    return Paper(box, 190).isPaleAtAll(cornersOfLetters(label));
 }
 
 bool liesOnScreen(const Label& label) {
     const Rect screen{{0, 0}, director().visibleSize()};
     return std::ranges::all_of(cornersOfLetters(label),
-                               [&](Vec2 corner) { return screen.contains(label.toWorld(corner)); });
+                               [&](Vec2 corner) { return screen.contains(corner); });
 }
 
 // Follows each line from its first letter until its box begins to close.

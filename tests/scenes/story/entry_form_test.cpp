@@ -1,11 +1,8 @@
 #include "scenes/story/entry_form.h"
 #include "app/drop_down_list.h"
-#include "engine/assets.h"
-#include "engine/files.h"
-#include "engine/ports/fonts.h"
 #include "engine/widgets/text_field.h"
-#include "hosts/sdl/bitmap.h"
 #include "tests/scenes/story/story_test.h"
+#include "tests/support/paper.h"
 
 namespace brambleden {
 namespace {
@@ -69,22 +66,10 @@ protected:
 class Drawing {
 public:
     // The topmost picture there.
-    Drawing(Node& scene, Vec2 point) : scene_(scene) {
-        scene.forEachVisible([&](Node& node) {
-            auto* sprite = dynamic_cast<Sprite*>(&node);
-            const bool isThere = sprite && Rect{{}, node.size()}.contains(pixelOf(node, point));
-            if (isThere && sprite->opacity() > 0) sprite_ = sprite;
-        });
-        picture_ = *decodePng(*files().readResource(sprite_->picture()));
-    }
+    Drawing(Node& scene, Vec2 point) : scene_(scene), paper_(topmostAt(scene, point), 200) {}
 
     // The face of a field, and the page around it, are pale; an outline or an arrow is not.
-    bool isPale(Vec2 point) const {
-        const Vec2 pixel = pixelOf(*sprite_, point);
-        if (!Rect{1, 1, picture_.width - 2.0, picture_.height - 2.0}.contains(pixel)) return false;
-        const Bitmap::Pixel colour = picture_.at(pixel.x, picture_.height - pixel.y);
-        return colour.r + colour.g + colour.b > 3 * 200;
-    }
+    bool isPale(Vec2 point) const { return paper_.isPaleAt(scene_.toWorld(point)); }
 
     // How far the face reaches from the point that way before a line is drawn.
     double reach(Vec2 from, Vec2 way) const {
@@ -95,24 +80,24 @@ public:
 
     // Every letter, across the middle of its line, stands on the face.
     bool bears(const Label& label) const {
-        const double em = label.layout().fontSize;
-        Font& font = *assets().font(kSystemFont);
-        return std::ranges::all_of(label.layout().letters, [&](const TextLayout::Letter& letter) {
-            return std::ranges::all_of(std::array{0.0, font.advance(letter.code)}, [&](double x) {
-                return isPale(scene_.fromWorld(label.toWorld(letter.pen + Vec2{x, 0.1} * em))) &&
-                       isPale(scene_.fromWorld(label.toWorld(letter.pen + Vec2{x, 0.6} * em)));
-            });
-        });
+        return paper_.isPaleAtAll(cornersOfLetters(label, kSystemFont, 0.1, 0.6));
     }
 
 private:
-    Vec2 pixelOf(const Node& node, Vec2 point) const {
-        return node.fromWorld(scene_.toWorld(point));
+    static const Sprite& topmostAt(Node& scene, Vec2 point) {
+        const Sprite* found = nullptr;
+        scene.forEachVisible([&](Node& node) {
+            auto* sprite = dynamic_cast<Sprite*>(&node);
+            const Vec2 own = node.fromWorld(scene.toWorld(point));
+            if (sprite && sprite->opacity() > 0 && Rect{{}, node.size()}.contains(own)) {
+                found = sprite;
+            }
+        });
+        return *found;
     }
 
     Node& scene_;
-    Sprite* sprite_ = nullptr;
-    Bitmap picture_;
+    Paper paper_;
 };
 
 // Where a node stands in the scene.
