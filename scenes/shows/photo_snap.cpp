@@ -16,13 +16,11 @@ std::string photoName() {
 }
 
 // A tall screen squashes the scene, and would squash the preview once more. So the photo is taken
-// in true proportions, with the stage filling it from edge to edge, and a little below the middle,
-// where the girls stand.
+// in true proportions, a unit of the scene to a pixel: the stage fills it from edge to edge, and
+// its rows are those a little below the middle, where the girls stand.
 Transform viewfinder() {
-    const double zoom = director().visibleSize().width / (2 * designCentre().x);
     const Vec2 aim = designCentre() - Vec2{0, 62};
-    return Transform::shift(director().visibleSize().centre()) * Transform::scaling(zoom, zoom) *
-           Transform::shift(-aim);
+    return Transform::shift(director().visibleSize().centre() - aim);
 }
 
 void spinInAndSlideOut(Sprite& sprite, Vec2 position) {
