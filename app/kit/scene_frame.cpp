@@ -15,10 +15,6 @@ bool isReady(const Node& button) {
     return button.opacity() == OpacityState::Ready;
 }
 
-void openLeaveDialog() {
-    director().pushScene(Ad_Popup::createScene);
-}
-
 }  // namespace
 
 SceneFrame::SceneFrame(SceneId id, const std::string& background, HudTouchGuard guard)
@@ -109,8 +105,15 @@ void SceneFrame::onTouchEnded(const Touch& touch) {
     script().touchEnded(fromWorld(touch.location));
 }
 
+// A press of the level button brings its dialog a moment later; a back key in that moment finds
+// it on its way, so that one press never becomes two dialogs to answer.
 void SceneFrame::backKey() {
-    openLeaveDialog();
+    if (!leaveDialogDue_) openLeaveDialog();
+}
+
+void SceneFrame::openLeaveDialog() {
+    leaveDialogDue_ = false;
+    director().pushScene(Ad_Popup::createScene);
 }
 
 bool SceneFrame::pressHud(Vec2 point) {
@@ -136,7 +139,9 @@ void SceneFrame::pressLevel() {
     playSound(kButtonSound);
     level_.setOpacity(OpacityState::Pressed);
     level_.run(PressBounce());
-    level_.run(sequence(wait(0.2), call(openLeaveDialog), fadeTo(0, OpacityState::Ready)));
+    leaveDialogDue_ = true;
+    level_.run(
+        sequence(wait(0.2), call([this] { openLeaveDialog(); }), fadeTo(0, OpacityState::Ready)));
 }
 
 void SceneFrame::pressNext() {

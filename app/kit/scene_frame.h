@@ -97,6 +97,7 @@ private:
     void onTouchMoved(const Touch& touch) final;
     void onTouchEnded(const Touch& touch) final;
     void backKey() final;
+    void openLeaveDialog();
 
     bool guardBlocks() const;
     bool pressHud(Vec2 point);
@@ -114,6 +115,7 @@ private:
     Sprite& next_;
     std::optional<AwaitedTap> awaited_;
     std::unique_ptr<SceneScript> leg_;
+    bool leaveDialogDue_ = false;
 };
 
 // One leg of a scene with legs. It remembers its number, because RSCENENO changes while the old

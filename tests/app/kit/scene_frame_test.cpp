@@ -63,6 +63,19 @@ TEST_F(SceneFrameTest, ADoubleTapOnLevelOpensOneDialogAndTheGuardSwallowsTheSeco
                                             "hideRectBannerAd"));
 }
 
+TEST_F(SceneFrameTest, TheLevelButtonAndTheBackKeyInTheNextFrameOpenOneDialog) {
+    open<PlainTask>();
+    tap({60, 1090});
+    back();
+    play(1);
+    EXPECT_EQ(sceneName(), "Ad_Popup");
+
+    tapOn("AdPopupNo.png");
+    play(1);
+    EXPECT_EQ(sceneName(), "Test");
+    EXPECT_THAT(seen.scenes, ElementsAre("Ad_Popup 1"));
+}
+
 TEST_F(SceneFrameTest, TheLeaveDialogTakesOneAnswer) {
     open<PlainTask>();
     back();
