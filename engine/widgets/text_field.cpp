@@ -68,9 +68,14 @@ TouchReply TextField::onTouchBegan(const Touch& touch) {
 
 void TextField::onKeyReleased(Key key) {
     if (!hasFocus()) return;
-    if (key != Key::Backspace) return setFocus(false);
-    if (!letters_.empty()) letters_.pop_back();
-    refresh();
+    switch (key) {
+        case Key::Backspace:
+            if (!letters_.empty()) letters_.pop_back();
+            return refresh();
+        case Key::Enter: return setFocus(false);
+        // The leave dialog covers the form for a moment; typing comes back here after it.
+        case Key::Back: return;
+    }
 }
 
 void TextField::onText(std::string_view utf8) {

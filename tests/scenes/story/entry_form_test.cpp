@@ -198,6 +198,22 @@ TEST_F(EntryFormTest, APickerOpensWhereItIsDrawnInEveryLayout) {
     }
 }
 
+TEST_F(EntryFormTest, AFieldStillTakesTypingAfterTheLeaveDialogIsAnsweredNo) {
+    openForm();
+    write(kCollege, "Bramble");
+    back();
+    tapOn("AdPopupNo.png");
+    play(1);
+    engine->typeText(" Hall");
+    back();
+    back();
+    engine->typeText(" East");
+    play(0.1);
+    EXPECT_EQ(sceneName(), "R1Story1");
+    EXPECT_THAT(texts(), Contains("Bramble Hall East"));
+    EXPECT_TRUE(seen.textInput);
+}
+
 TEST_F(EntryFormTest, AnOpenPickerStaysForATapOnItsBoxAndClosesForOneElsewhere) {
     openForm();
     tap(kFirstName);
