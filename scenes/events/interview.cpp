@@ -8,6 +8,14 @@
 #include "scenes/events/interview_questions.h"
 
 namespace brambleden {
+
+// One of the door's two pictures, with the part of the scene that the door fills in it.
+struct DoorLook {
+    const char* picture;
+    Rect drawn;
+    Vec2 handle;
+};
+
 namespace {
 
 constexpr int PassMark = 6;
@@ -24,10 +32,10 @@ constexpr Spot kSeat{{250, 100}, 0.85};
 constexpr Vec2 kBubbleWhenStanding{485, 824};
 constexpr Vec2 kBubbleWhenSeated{305, 735};
 
-constexpr char kClosedDoor[] = "InterDoor1.png";
-constexpr char kOpenDoor[] = "InterDoor2.png";
-constexpr Vec2 kClosedDoorHandle{305, 785};
-constexpr Vec2 kOpenDoorHandle{545, 765};
+// The door's pictures are as tall as the room behind the desk, but the door takes up only part of
+// them: a tap counts where the door itself is drawn, and the hand points at its handle.
+constexpr DoorLook kClosedDoor{"InterDoor1.png", {286, 558, 216, 448}, {305, 785}};
+constexpr DoorLook kOpenDoor{"InterDoor2.png", {498, 532, 84, 496}, {545, 765}};
 
 constexpr Gait kWithAlbum{"Walk_album", "Idle_eb_album"};
 constexpr Gait kEmptyHanded{"Walk", "Idle_eb"};
@@ -67,7 +75,7 @@ FailPopup::Exits exitsAfterFailing() {
 Interview::Interview()
     : SceneFrame(SceneId::Interview, "InterBG.png", HudTouchGuard::Full),
       heroine_(addGirl(*this, kMainGirl, kCorridor, kWithAlbum.resting)),
-      door_(Gen.GetSprite(*this, 1, kClosedDoor, {393, 642}, kDoorZ)),
+      door_(Gen.GetSprite(*this, 1, kClosedDoor.picture, {393, 642}, kDoorZ)),
       backView_(addGirl(*this, kBackView, kAtTable, "Idle")),
       album_(furnish(*this)),
       manager_(addManager(*this)),
@@ -80,7 +88,7 @@ Interview::Interview()
     backView_.setVisible(false);
     // The whole outfit on both views, so that she keeps her sleeves when she turns to go.
     wearInterviewOutfit(heroine_, backView_);
-    awaitDoor(1, kClosedDoorHandle, [this] { walkIn(); });
+    awaitDoor(1, kClosedDoor, [this] { walkIn(); });
 }
 
 QuizRound::Setup Interview::quizSetup() {
@@ -91,13 +99,13 @@ QuizRound::Setup Interview::quizSetup() {
             .onEnd = [this](int score) { endQuiz(score); }};
 }
 
-void Interview::awaitDoor(double delay, Vec2 handle, Callback then) {
-    awaitTap(delay, {.area = door_.boundingBox(), .hint = handle, .sound = ""}, std::move(then));
+void Interview::awaitDoor(double delay, const DoorLook& door, Callback then) {
+    awaitTap(delay, {.area = door.drawn, .hint = door.handle, .sound = ""}, std::move(then));
 }
 
-void Interview::swingDoor(const char* picture) {
+void Interview::swingDoor(const DoorLook& door) {
     playSound("DoorOpen.mp3");
-    door_.setPicture(picture);
+    door_.setPicture(door.picture);
 }
 
 // --- Before the questions
@@ -106,7 +114,7 @@ void Interview::walkIn() {
     heroine_.setZ(kDoorZ);
     walk(heroine_, goTo(6, kAtTable), kWithAlbum);
     swingDoor(kOpenDoor);
-    awaitDoor(6.5, kOpenDoorHandle, [this] { closeDoor(); });
+    awaitDoor(6.5, kOpenDoor, [this] { closeDoor(); });
 }
 
 void Interview::closeDoor() {
@@ -188,7 +196,7 @@ void Interview::sayFarewell() {
 
 void Interview::standUp() {
     walk(heroine_, goTo(2, kAtTable), kEmptyHanded);
-    awaitDoor(2.5, kClosedDoorHandle, [this] { walkOut(); });
+    awaitDoor(2.5, kClosedDoor, [this] { walkOut(); });
 }
 
 void Interview::walkOut() {
@@ -196,7 +204,7 @@ void Interview::walkOut() {
     heroine_.setVisible(false);
     backView_.setVisible(true);
     walk(backView_, goTo(6, kCorridor));
-    awaitDoor(6.5, kOpenDoorHandle, [this] { closeDoorBehindHer(); });
+    awaitDoor(6.5, kOpenDoor, [this] { closeDoorBehindHer(); });
 }
 
 void Interview::closeDoorBehindHer() {

@@ -8,6 +8,9 @@
 
 namespace brambleden {
 
+// The office door, shut or open.
+struct DoorLook;
+
 class Interview : public SceneFrame {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::holding<Interview>("Interview"); }
@@ -17,8 +20,8 @@ public:
 private:
     QuizRound::Setup quizSetup();
     // After the delay the hand points at the handle; a tap anywhere on the door calls `then`.
-    void awaitDoor(double delay, Vec2 handle, Callback then);
-    void swingDoor(const char* picture);
+    void awaitDoor(double delay, const DoorLook& door, Callback then);
+    void swingDoor(const DoorLook& door);
 
     void walkIn();
     void closeDoor();

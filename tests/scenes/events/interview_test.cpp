@@ -38,6 +38,28 @@ protected:
     }
 };
 
+TEST_F(InterviewTest, OnlyTheDoorItselfOpensAndClosesIt) {
+    constexpr Vec2 kDesk{420, 380};
+    constexpr Vec2 kDrawer{225, 280};
+    constexpr Vec2 kChair{250, 600};
+    constexpr Vec2 kManagersHead{560, 500};
+    constexpr Vec2 kDoorway{394, 800};
+    open(SceneId::Interview);
+    playUntil([&] { return hint().has_value(); });
+    for (const Vec2 beside : {kDesk, kDrawer, kChair, kManagersHead}) tap(beside);
+    EXPECT_TRUE(drawn("InterDoor1.png"));
+    EXPECT_THAT(seen.sounds, Not(Contains("DoorOpen.mp3")));
+
+    tap(kDoorway);
+    EXPECT_TRUE(drawn("InterDoor2.png"));
+    playUntil([&] { return hint().has_value(); });
+    for (const Vec2 beside : {kDesk, kDoorway}) tap(beside);
+    EXPECT_TRUE(drawn("InterDoor2.png"));
+    tap({540, 900});
+    EXPECT_TRUE(drawn("InterDoor1.png"));
+    EXPECT_THAT(seen.sounds, Contains("DoorOpen.mp3").Times(2));
+}
+
 TEST_F(InterviewTest, SixRightAnswersPassAndSheLeavesForTheStory) {
     DRESS_SEL[1] = 13;
     comeIn();
